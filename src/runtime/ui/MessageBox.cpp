@@ -1,0 +1,38 @@
+#include "runtime/ui/MessageBox.h"
+
+#include <utility>
+
+namespace rt {
+
+namespace {
+MessageHandler& handler()
+{
+    static MessageHandler h;
+    return h;
+}
+
+// Without a window layer there is nobody to ask: take the default, else the first button.
+int unattendedAnswer(const MessageRequest& r)
+{
+    if (r.defaultButton)
+        return r.defaultButton;
+    for (int b = 1; b <= ButtonHelp; b <<= 1)
+        if (r.buttons & b)
+            return b;
+    return ButtonOk;
+}
+} // namespace
+
+int showMessage(const MessageRequest& request)
+{
+    if (handler())
+        return handler()(request);
+    return unattendedAnswer(request);
+}
+
+MessageHandler setMessageHandler(MessageHandler h)
+{
+    return std::exchange(handler(), std::move(h));
+}
+
+} // namespace rt
