@@ -1,0 +1,43 @@
+#include "frame/ProgramResources.h"
+
+#include <gtest/gtest.h>
+
+// Every icon the main menu asks for by name must be there.
+TEST(FrameResources, EveryIconOfTheMainMenuLoads)
+{
+    const char* const names[] = { "~PC04.ICO", "PC04.ICO", "CLOCK01.ICO", "CRDFLE10.ICO", "PC02.ICO",
+        "NOTE14.ICO", "CHECK.ICO", "WINCALC.ICO", "FILES04.ICO", "PAGE.ICO", "PBRUSH4.ICO", "NOTE17.ICO",
+        "PHONE10.ICO", "MAIL16B.ICO", "CRDFLE04.ICO", "COMPUER.ICO", "CHECK1.ICO", "PROGRESS.ICO", "EDIT.ICO",
+        "RENDER~1.ICO", "INFO.ICO", "EXIT.ICO", "WORDDOC.ICO" };
+    for (const char* name : names) {
+        const QPixmap icon = frame::programIcon(name);
+        EXPECT_FALSE(icon.isNull()) << name;
+        EXPECT_TRUE(icon.hasAlphaChannel()) << name;
+    }
+}
+
+TEST(FrameResources, NamesMatchWithoutCaseAndNeverLeaveTheFolder)
+{
+    struct Case {
+        const char* name;
+        const char* path;
+    };
+    const Case cases[] = {
+        { "check1.ico", ":/icons/CHECK1.ICO" },
+        { "~pc04.ico", ":/icons/PC04.ICO" },
+        { " EXIT.ICO ", ":/icons/EXIT.ICO" },
+        { "NOSUCH.ICO", "" },
+        { "../sounds/Click.WAV", "" },
+        { "~", "" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(frame::resourcePath(":/icons", c.name), QString(c.path)) << c.name;
+}
+
+TEST(FrameResources, PixmapsComeByKindOfName)
+{
+    EXPECT_FALSE(frame::programPixmap("125021.jpg").isNull());
+    EXPECT_FALSE(frame::programPixmap("~PC04.ICO").isNull());
+    EXPECT_TRUE(frame::programPixmap("Click.WAV").isNull());
+    EXPECT_TRUE(frame::programPixmap("NOSUCH.ICO").isNull());
+}

@@ -1,0 +1,22 @@
+// One QApplication for the whole test program: widgets need it.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+class QtApplication : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "test_frame";
+        static char* argv[] = { name, nullptr };
+        app_ = new QApplication(argc, argv);
+    }
+    void TearDown() override { delete app_; }
+
+private:
+    QApplication* app_ = nullptr;
+};
+
+[[maybe_unused]] auto* const environment = ::testing::AddGlobalTestEnvironment(new QtApplication);
+} // namespace
