@@ -9,9 +9,9 @@ namespace rt {
 
 struct ErrorState {
     int code = 0;
-    QString text;      // the text that belongs to the code, up to 80 characters
-    QString fileCode;  // engine's own code, as text; only for code 90
-    QString fileText;  // engine's own text, up to 255 characters; only for code 90
+    QString text; // the text that belongs to the code, up to 80 characters
+    QString fileCode; // engine's own code, as text; only for code 90
+    QString fileText; // engine's own text, up to 255 characters; only for code 90
 };
 
 // Error codes the procedures test for.
@@ -35,11 +35,15 @@ enum ErrorCode : int {
     RecordChangedByAnotherStation = 89,
     FileSystemError = 90,
     LogoutCouldNotBePerformed = 91,
+    InvalidFilterExpression = 801, // a view's filter text does not compile
 };
 
 // This runtime thread's error state.
 ErrorState& errorState();
-inline int errorCode() { return errorState().code; }
+inline int errorCode()
+{
+    return errorState().code;
+}
 
 // Sets the code with its standard text (and clears the engine's code and text).
 void setError(int code);

@@ -10,8 +10,8 @@ MessageHandler& handler()
     static MessageHandler h;
     return h;
 }
+} // namespace
 
-// Without a window layer there is nobody to ask: take the default, else the first button.
 int unattendedAnswer(const MessageRequest& r)
 {
     if (r.defaultButton)
@@ -21,7 +21,6 @@ int unattendedAnswer(const MessageRequest& r)
             return b;
     return ButtonOk;
 }
-} // namespace
 
 int showMessage(const MessageRequest& request)
 {

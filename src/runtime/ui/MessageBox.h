@@ -39,4 +39,7 @@ int showMessage(const MessageRequest& request);
 // boxes; tests install a scripted user.
 MessageHandler setMessageHandler(MessageHandler handler);
 
+// The answer when nobody can be asked: the default button, else the first one.
+int unattendedAnswer(const MessageRequest& request);
+
 } // namespace rt

@@ -1,0 +1,135 @@
+#pragma once
+// One declared keyed record file and every operation the procedures use on it. The object
+// itself is process-wide; its open state, record buffer, current record and sequence belong
+// to the runtime thread that calls (each thread opens the file on its own connection).
+//
+// Every operation leaves the thread's error state (ErrorState.h) at 0 or an error code, and
+// returns true exactly when it left 0. Error texts never hold record values.
+
+#include "runtime/storage/Declaration.h"
+#include "runtime/storage/FieldRef.h"
+#include "runtime/storage/RecordBuffer.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace rt {
+
+class FileState;
+class Sequence;
+class TableSchema;
+struct KeyCell;
+enum class Sql;
+
+using RecordNumber = std::int64_t;
+
+// Access modes of open: the low nibble read (0), write (1) or both (2); the high nibble what
+// others may do. The program always asks for ReadWriteDenyNone.
+inline constexpr int ReadWriteDenyNone = 0x42;
+inline constexpr int ReadOnlyDenyNone = 0x40;
+
+class DataFile {
+public:
+    explicit DataFile(const FileDecl& decl);
+    DataFile(const DataFile&) = delete;
+    DataFile& operator=(const DataFile&) = delete;
+
+    const FileDecl& decl() const { return *decl_; }
+    const QString& label() const { return decl_->label; }
+    // The name on disk ("MAIL.TPS", or the tag file's name variable) and its full path in
+    // the data folder.
+    QString diskName() const;
+    QString path() const;
+
+    FieldRef field(int index) { return { this, index }; }
+    KeyRef key(int index) { return { this, index }; }
+    FieldRef field(QStringView name); // index -1 when not declared
+    KeyRef key(QStringView name);
+
+    // --- opening and upkeep --------------------------------------------------------------
+    // 2 missing, 32 locked, 46 keys must be rebuilt, 47 declaration differs (the file is left
+    // as it is), 52 already open on this thread. Binds every field and memo name for
+    // expressions on this thread.
+    bool open(int access = ReadWriteDenyNone);
+    // Creates the file empty when it does not exist; never replaces an existing file. The
+    // file must be closed on this thread (52). 54 without the create attribute, 90 on failure.
+    bool create();
+    bool close(); // 56 while this thread's transaction holds the file
+    bool isOpen() const;
+    // Rebuilds every key from the records; the file must be closed on this thread; 63 when
+    // another station keeps it too busy to be had alone.
+    bool rebuildKeys();
+    // A command to the storage layer: "QUICKSCAN=on", "QUICKSCAN=off", "Recover=<seconds>"
+    // (how long the next open waits for a lock to clear). The reply is empty.
+    QString send(const QString& command);
+
+    // --- the record buffer ---------------------------------------------------------------
+    RecordBuffer& buffer();
+    // Blanks the record, the memos and the blobs; afterwards no record is current.
+    void clear();
+
+    // --- writes --------------------------------------------------------------------------
+    bool add(); // 40 duplicate in a unique key, 5 opened read-only
+    bool rewrite(); // 33 no current record, 40, 89 changed by another station after watch
+    bool deleteRecord(); // 33; afterwards no record is current
+    // Removes every record; this thread must hold the file's lock or transaction (63).
+    bool empty();
+
+    // --- reads ---------------------------------------------------------------------------
+    bool get(KeyRef key); // the first record whose key fields equal the buffer's; 35
+    bool get(RecordNumber number); // 35
+    bool reget(const QString& position); // 35 for a blank, stale or forged position
+    bool reget(KeyRef key, const QString& position);
+    std::int64_t records(); // 0 on error
+    RecordNumber recordNumber() const; // of the current record; 0 when none
+    bool watch(); // the next read remembers the record's version for rewrite's check
+    // True when another record already holds the buffer's value in that unique key.
+    bool duplicate(KeyRef key);
+
+    // --- the file's own sequence ---------------------------------------------------------
+    bool setOrder(KeyRef key); // first entry of the key (PREVIOUS then reads the last)
+    bool setOrderFrom(KeyRef key); // first entry not below the buffer's key fields
+    bool setOrder(); // physical record order
+    bool reset(const QString& position); // the next read (either way) is that record
+    bool reset(KeyRef key, const QString& position);
+    bool next(); // 33 at the end
+    bool previous(); // 33 at the start
+    QString position(); // of the current record, physical order; 33 when none
+    QString position(KeyRef key); // in the key's order
+
+    // --- locks and bulk writes -----------------------------------------------------------
+    bool lock(int seconds); // 32 when not had within the wait
+    bool unlock();
+    bool beginBulk(); // writes gathered until endBulk
+    bool endBulk();
+
+    // --- blobs, by number ----------------------------------------------------------------
+    std::int64_t blobSize(int number);
+    QByteArray blob(int number);
+    bool setBlob(int number, const QByteArray& bytes);
+
+    // For the storage layer's own classes: this thread's state of the file, and the SQL
+    // built from the declaration.
+    FileState& state();
+    const TableSchema& schema() const;
+    // Places a sequence over this file at a position; 35 when the position is not one.
+    bool startAt(Sequence& sequence, const QString& position);
+
+private:
+    bool readInto(FileState& st, Sql kind, int which, const std::vector<KeyCell>* cells, std::int64_t recno);
+    bool regetChecked(FileState& st, int key, const QString& position);
+    bool startOwn(FileState& st, int key);
+    bool step(bool forward);
+    bool loadBlobs(FileState& st);
+    bool writable(FileState& st);
+    void bindNames();
+    void unbindNames();
+
+    const FileDecl* decl_;
+    mutable std::shared_ptr<const TableSchema> schema_;
+};
+
+} // namespace rt

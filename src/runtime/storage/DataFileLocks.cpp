@@ -1,0 +1,70 @@
+// A data file's lock and bulk-write mode.
+
+#include "runtime/storage/DataFile.h"
+
+#include "runtime/storage/ErrorState.h"
+#include "runtime/storage/FaultInjection.h"
+#include "runtime/storage/FileState.h"
+#include "runtime/storage/WriteTransaction.h"
+
+namespace rt {
+
+bool DataFile::lock(int seconds)
+{
+    FileState& st = state();
+    if (!st.open) {
+        setError(FileNotOpen);
+        return false;
+    }
+    if (injectedFault(diskName(), FaultPoint::Lock))
+        return false;
+    if (!st.locked) {
+        const int rc = holdWriteTransaction(st, std::max(seconds, 0) * 1000);
+        if (rc != SQLITE_OK) {
+            setError(FileIsAlreadyLocked);
+            return false;
+        }
+        st.locked = true;
+    }
+    clearError();
+    return true;
+}
+
+bool DataFile::unlock()
+{
+    FileState& st = state();
+    clearError();
+    if (!st.locked)
+        return true;
+    st.locked = false;
+    return releaseWriteTransaction(st);
+}
+
+bool DataFile::beginBulk()
+{
+    FileState& st = state();
+    if (!st.open) {
+        setError(FileNotOpen);
+        return false;
+    }
+    if (!st.bulk) {
+        const int rc = holdWriteTransaction(st, FileState::defaultBusyMs);
+        if (rc != SQLITE_OK)
+            return st.fail(rc);
+        st.bulk = true;
+    }
+    clearError();
+    return true;
+}
+
+bool DataFile::endBulk()
+{
+    FileState& st = state();
+    clearError();
+    if (!st.bulk)
+        return true;
+    st.bulk = false;
+    return releaseWriteTransaction(st);
+}
+
+} // namespace rt

@@ -1,0 +1,94 @@
+#pragma once
+// One runtime thread's state of one data file: its connection, record buffer, current
+// record, change watch, locks and the statements prepared on the connection.
+
+#include "runtime/storage/DataFile.h"
+#include "runtime/storage/RecordBuffer.h"
+#include "runtime/storage/Sqlite.h"
+#include "runtime/storage/TableSchema.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace rt {
+
+class Sequence;
+
+// The statements a file's state keeps prepared.
+enum class Sql {
+    SelectByRecno,
+    Insert,
+    Update,
+    UpdateWatched,
+    DeleteByRecno,
+    DeleteAll,
+    Count,
+    Exists,
+    GetByKey, // per key
+    Duplicate, // per key
+    SeekForward, // per key, -1 for record order
+    SeekBackward,
+    SelectBlob, // per blob number
+    BlobLength,
+    UpdateBlob,
+};
+
+class FileState {
+public:
+    FileState(DataFile& file, const TableSchema& schema);
+    ~FileState();
+    FileState(const FileState&) = delete;
+    FileState& operator=(const FileState&) = delete;
+
+    DataFile& file;
+    const TableSchema& schema;
+    RecordBuffer buffer;
+    SqlConnection db;
+
+    bool open = false;
+    bool readOnly = false;
+    int recoverSeconds = 0; // from "Recover=<n>": the next open waits that long for a lock
+
+    std::int64_t current = 0; // record number of the current record; 0 none
+    std::int64_t currentVersion = 0;
+    std::int64_t blobSource = 0; // record whose blobs the buffer has not fetched yet
+    bool watchNext = false;
+    bool watched = false; // the current record was read under watch
+
+    // What holds the connection's write transaction open.
+    bool locked = false;
+    bool bulk = false;
+    bool inTransaction = false;
+    bool transactionIsSavepoint = false;
+    bool writeTransactionOpen() const { return locked || bulk || inTransaction; }
+
+    std::unique_ptr<Sequence> ownSequence; // the file's own SET/NEXT/PREVIOUS
+    std::vector<Sequence*> sequences; // every sequence reading through this connection
+
+    // A prepared statement, reset and ready to bind; null with the error state set when
+    // it cannot be prepared.
+    SqlStatement* statement(Sql kind, int which = 0);
+
+    // After this thread wrote: every sequence reads again from the file.
+    void invalidateSequences();
+    // Takes a freshly read record as the current one (watch applies).
+    void becomeCurrent(std::int64_t recno, std::int64_t version);
+    void dropCurrent();
+    void closeConnection();
+
+    // Sets the thread's error state from a SQLite result code; returns false.
+    bool fail(int rc);
+
+    static constexpr int defaultBusyMs = 5000;
+
+private:
+    std::unordered_map<int, SqlStatement> statements_;
+};
+
+// Error code for a SQLite result: 32 busy, 40 uniqueness, 5 read-only, else 90 with the
+// engine's code and text.
+int storageErrorFor(int rc);
+
+} // namespace rt

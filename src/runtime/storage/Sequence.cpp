@@ -1,0 +1,141 @@
+#include "runtime/storage/Sequence.h"
+
+#include "runtime/storage/FileState.h"
+
+#include <algorithm>
+
+namespace rt {
+
+namespace {
+// Read-ahead grows while a scan goes on in one direction, so a page costs one seek and a
+// long scan few.
+constexpr int firstAhead = 16;
+constexpr int mostAhead = 1024;
+} // namespace
+
+Sequence::Sequence(FileState& state, int key)
+    : state_(state)
+    , key_(key)
+    , aheadSize_(firstAhead)
+{
+    state_.sequences.push_back(this);
+}
+
+Sequence::~Sequence()
+{
+    auto& all = state_.sequences;
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+void Sequence::restart()
+{
+    next_ = filled_ = 0;
+    aheadSize_ = firstAhead;
+}
+
+void Sequence::start()
+{
+    anchor_ = Anchor::Start;
+    cells_.clear();
+    recno_ = 0;
+    restart();
+}
+
+void Sequence::startFrom(std::vector<KeyCell> cells)
+{
+    anchor_ = key_ < 0 ? Anchor::Start : Anchor::From;
+    cells_ = std::move(cells);
+    recno_ = 0;
+    restart();
+}
+
+void Sequence::startAt(std::vector<KeyCell> cells, std::int64_t recno)
+{
+    anchor_ = Anchor::At;
+    cells_ = std::move(cells);
+    recno_ = recno;
+    restart();
+}
+
+void Sequence::invalidate()
+{
+    next_ = filled_ = 0;
+}
+
+bool Sequence::fetch(bool forward)
+{
+    const TableSchema& schema = state_.schema;
+    SqlStatement* st = state_.statement(forward ? Sql::SeekForward : Sql::SeekBackward, key_);
+    if (!st)
+        return false;
+    // The statement runs ascending when reading forward in an ascending key or backward in a
+    // descending one.
+    const bool ascending = forward != schema.descending(key_);
+    std::vector<QByteArray> keep;
+    int p = 1;
+    std::int64_t recno = 0;
+    switch (anchor_) {
+    case Anchor::Start:
+        if (key_ >= 0)
+            p = RowCodec::bindLimit(*st, p, schema.decl().keys[key_], schema.decl(), !ascending);
+        recno = ascending ? INT64_MIN : INT64_MAX;
+        break;
+    case Anchor::From:
+        p = RowCodec::bindCells(*st, p, cells_, keep);
+        recno = ascending ? INT64_MIN : INT64_MAX;
+        break;
+    case Anchor::At:
+        p = RowCodec::bindCells(*st, p, cells_, keep);
+        recno = recno_;
+        break;
+    case Anchor::After:
+        p = RowCodec::bindCells(*st, p, cells_, keep);
+        recno = ascending ? recno_ + 1 : recno_ - 1;
+        break;
+    }
+    st->bind(p, recno);
+
+    if (filled_ > 0 && aheadForward_ == forward)
+        aheadSize_ = std::min(aheadSize_ * 4, mostAhead);
+    else
+        aheadSize_ = firstAhead;
+    aheadForward_ = forward;
+    if (rows_.size() < std::size_t(aheadSize_))
+        rows_.resize(std::size_t(aheadSize_), Row { RecordBuffer(schema.decl()) });
+
+    next_ = filled_ = 0;
+    int rc = SQLITE_ROW;
+    while (filled_ < std::size_t(aheadSize_) && (rc = st->step()) == SQLITE_ROW) {
+        Row& row = rows_[filled_++];
+        row.recno = st->columnInt(0);
+        row.version = st->columnInt(1);
+        RowCodec::readRow(*st, schema, row.record);
+    }
+    st->reset();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        next_ = filled_ = 0;
+        return state_.fail(rc);
+    }
+    return true;
+}
+
+Sequence::Result Sequence::read(bool forward, RecordBuffer& into, std::int64_t& recno, std::int64_t& version)
+{
+    if (next_ >= filled_ || aheadForward_ != forward) {
+        if (!fetch(forward))
+            return Result::Error;
+        if (filled_ == 0)
+            return Result::End;
+    }
+    Row& row = rows_[next_++];
+    std::swap(into, row.record);
+    recno = row.recno;
+    version = row.version;
+    anchor_ = Anchor::After;
+    recno_ = recno;
+    if (key_ >= 0)
+        cells_ = RowCodec::keyCells(into, state_.schema.decl().keys[key_]);
+    return Result::Record;
+}
+
+} // namespace rt

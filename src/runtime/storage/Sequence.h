@@ -1,0 +1,66 @@
+#pragma once
+// A place in one file's order (a key's, or record order) from which records are read
+// forward or backward. It runs one prepared seek statement on the key's columns and the
+// record number and reads a few records ahead; the statement is reset after each read-ahead
+// so no read lock is held between calls (other stations could not commit meanwhile). It
+// seeks again only when started, after a change of direction, or after this thread wrote
+// to the file.
+
+#include "runtime/storage/RecordBuffer.h"
+#include "runtime/storage/RowCodec.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace rt {
+
+class FileState;
+
+class Sequence {
+public:
+    Sequence(FileState& state, int key);
+    ~Sequence();
+    Sequence(const Sequence&) = delete;
+    Sequence& operator=(const Sequence&) = delete;
+
+    int key() const { return key_; }
+
+    // At the first entry (forward) or the last (backward).
+    void start();
+    // Forward from the first entry not below the values, backward from the last not above.
+    void startFrom(std::vector<KeyCell> cells);
+    // At the entry (values, record number) itself, either way; its neighbour if it has gone.
+    void startAt(std::vector<KeyCell> cells, std::int64_t recno);
+
+    enum class Result { Record, End, Error };
+    // Swaps the next record into `into`; End leaves `into` as it was; Error sets the thread's
+    // error state.
+    Result read(bool forward, RecordBuffer& into, std::int64_t& recno, std::int64_t& version);
+
+    // Drops what was read ahead; the next read seeks from the last record delivered.
+    void invalidate();
+
+private:
+    enum class Anchor { Start, From, At, After };
+    struct Row {
+        RecordBuffer record;
+        std::int64_t recno = 0;
+        std::int64_t version = 0;
+    };
+    bool fetch(bool forward);
+    void restart();
+
+    FileState& state_;
+    int key_;
+    Anchor anchor_ = Anchor::Start;
+    std::vector<KeyCell> cells_;
+    std::int64_t recno_ = 0;
+
+    std::vector<Row> rows_; // read ahead; rows_[next_ .. filled_) still to deliver
+    std::size_t next_ = 0;
+    std::size_t filled_ = 0;
+    bool aheadForward_ = true;
+    int aheadSize_;
+};
+
+} // namespace rt

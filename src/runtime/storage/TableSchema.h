@@ -1,0 +1,86 @@
+#pragma once
+// The SQL of one declared file: the table and its indexes, the stored declaration, and the
+// statements the storage layer runs on it. Built once per declaration, from the declaration
+// alone; values are always bound parameters.
+
+#include "runtime/storage/Declaration.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace rt {
+
+class TableSchema {
+public:
+    explicit TableSchema(const FileDecl& decl); // keeps a reference to decl
+    explicit TableSchema(FileDecl&&) = delete;
+
+    const FileDecl& decl() const { return *decl_; }
+    // Empty when the declaration is sound; else why it is not (for the 47 check).
+    const QString& declarationFault() const { return fault_; }
+
+    // The table, the stored declaration and one index per key.
+    QStringList createStatements() const;
+    QString createTable() const;
+    QString createIndex(int key) const;
+    QString indexName(int key) const;
+    // The text that the file stores and that the open compares.
+    const QString& declarationText() const { return declarationText_; }
+
+    // Column of the select list: 0 recno, 1 version, then fields, then memos (not blobs).
+    static constexpr int firstFieldColumn = 2;
+    int memoColumn(int number) const { return memoColumns_[number - 1]; }
+
+    const QString& selectByRecno() const { return selectByRecno_; }
+    const QString& insert() const { return insert_; }
+    const QString& update() const { return update_; } // fields, memos; then recno
+    const QString& updateWatched() const { return updateWatched_; } // ... recno, version
+    QString updateBlob(int number) const;
+    QString selectBlob(int number) const;
+    QString blobLength(int number) const;
+    QString deleteByRecno() const;
+    QString deleteAll() const;
+    QString count() const;
+    QString exists() const; // by recno
+
+    // In a key's order: `forward` reads the key's own order, else the reverse. The seek
+    // binds every key part, then recno, and reads from there inclusive.
+    QString seek(int key, bool forward) const;
+    // The first record whose key parts equal the bound values (one per part).
+    QString getByKey(int key) const;
+    // Another record (recno bound last, excluded) with the bound key values.
+    QString duplicate(int key) const;
+    // True when every part of the key runs descending (the key's own order is reversed).
+    bool descending(int key) const;
+
+    // The blob columns bound by insert, after the fields and memos, in memo-number order.
+    const std::vector<int>& blobNumbers() const { return blobNumbers_; }
+    // Memo numbers of the text memos, in order.
+    const std::vector<int>& memoNumbers() const { return memoNumbers_; }
+
+private:
+    QString column(int field) const;
+    QString keyColumns(int key) const;
+    QString orderBy(int key, bool ascending) const;
+    QString optionalCondition(int key) const;
+    void check();
+
+    const FileDecl* decl_;
+    QString table_;
+    QString fault_;
+    QString declarationText_;
+    QString selectList_;
+    QString selectByRecno_;
+    QString insert_;
+    QString update_;
+    QString updateWatched_;
+    std::vector<int> memoColumns_; // by memo number - 1; -1 for blobs
+    std::vector<int> memoNumbers_;
+    std::vector<int> blobNumbers_;
+};
+
+// Name of the table that holds the stored declaration.
+inline constexpr const char* declarationTableName = "declaration";
+
+} // namespace rt

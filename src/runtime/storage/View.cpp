@@ -1,0 +1,130 @@
+#include "runtime/storage/View.h"
+
+#include "runtime/expr/Expression.h"
+#include "runtime/storage/ErrorState.h"
+#include "runtime/storage/FileState.h"
+#include "runtime/storage/Sequence.h"
+#include "runtime/values/FixedString.h"
+
+namespace rt {
+
+View::View(DataFile& file)
+    : file_(&file)
+{
+}
+
+View::~View() = default;
+
+void View::setOrder(KeyRef key)
+{
+    // A key of another file leaves the view in record order.
+    key_ = key.file == file_ && key.index >= 0 && key.index < int(file_->decl().keys.size()) ? key.index : -1;
+}
+
+void View::setOrder()
+{
+    key_ = -1;
+}
+
+void View::setFilter(const QString& text)
+{
+    filterText_ = text;
+}
+
+bool View::open()
+{
+    close();
+    FileState& st = file_->state();
+    if (!st.open) {
+        setError(FileNotOpen);
+        return false;
+    }
+    if (!isBlank(filterText_)) {
+        auto compiled = Expression::compile(filterText_, threadBindings());
+        if (!compiled) {
+            setError(InvalidFilterExpression);
+            return false;
+        }
+        filter_ = std::make_unique<Expression>(std::move(*compiled));
+    }
+    sequence_ = std::make_unique<Sequence>(st, key_);
+    sequence_->start();
+    open_ = true;
+    clearError();
+    return true;
+}
+
+void View::close()
+{
+    sequence_.reset();
+    filter_.reset();
+    open_ = false;
+}
+
+bool View::setOrderFrom()
+{
+    if (!open_) {
+        setError(FileNotOpen);
+        return false;
+    }
+    if (key_ < 0)
+        sequence_->start();
+    else
+        sequence_->startFrom(RowCodec::keyCells(file_->buffer(), file_->decl().keys[key_]));
+    clearError();
+    return true;
+}
+
+bool View::reset(const QString& position)
+{
+    if (!open_) {
+        setError(FileNotOpen);
+        return false;
+    }
+    return file_->startAt(*sequence_, position);
+}
+
+bool View::step(bool forward)
+{
+    FileState& st = file_->state();
+    if (!open_ || !st.open) {
+        setError(FileNotOpen);
+        return false;
+    }
+    // Records the filter turns down pass through the buffer (the filter reads it there);
+    // when none passes, the buffer gets back what it held.
+    RecordBuffer saved = filter_ ? st.buffer : RecordBuffer(file_->decl());
+    for (;;) {
+        std::int64_t recno = 0, version = 0;
+        const Sequence::Result r = sequence_->read(forward, st.buffer, recno, version);
+        if (r == Sequence::Result::Record) {
+            if (filter_ && !filter_->test())
+                continue;
+            st.becomeCurrent(recno, version);
+            clearError();
+            return true;
+        }
+        if (filter_)
+            st.buffer = std::move(saved);
+        if (r == Sequence::Result::End)
+            setError(RecordNotAvailable);
+        return false;
+    }
+}
+
+bool View::next()
+{
+    return step(true);
+}
+
+bool View::previous()
+{
+    return step(false);
+}
+
+QString View::position()
+{
+    return key_ < 0 ? file_->position() : file_->position(file_->key(key_));
+}
+
+} // namespace rt

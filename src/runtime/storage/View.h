@@ -1,0 +1,64 @@
+#pragma once
+// A view: a sequence over one file in the order of one of its keys (or in record order),
+// limited by a filter expression over the bound field names. Reads fill the file's record
+// buffer and make the record current, so a rewrite or delete of the file acts on it.
+// A view has its own place in the file, apart from the file's own sequence.
+
+#include "runtime/storage/DataFile.h"
+
+#include <QString>
+#include <memory>
+
+namespace rt {
+
+class Sequence;
+class Expression;
+
+class View {
+public:
+    explicit View(DataFile& file);
+    ~View();
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    DataFile& file() const { return *file_; }
+
+    // Chosen while the view is closed; they take effect at open.
+    void setOrder(KeyRef key);
+    void setOrder(); // record order
+    // "" for none. Compiled at open against the names the thread has bound.
+    void setFilter(const QString& text);
+
+    // Starts at the first record of the order. A filter that does not compile fails with
+    // InvalidFilterExpression and leaves the view closed.
+    bool open();
+    void close();
+    bool isOpen() const { return open_; }
+
+    // Start again at the first entry not below the key fields in the buffer.
+    bool setOrderFrom();
+    // The next read (either way) is the record at that position, or its neighbour when the
+    // record has gone; 35 for a forged position.
+    bool reset(const QString& position);
+    bool next(); // 33 when no further record passes the filter
+    bool previous();
+    // The current record's position in the view's order; 33 when none.
+    QString position();
+
+    // Arms change detection for the next read, as DataFile::watch.
+    bool watch() { return file_->watch(); }
+    // Act on the file's current record.
+    bool rewrite() { return file_->rewrite(); }
+    bool deleteRecord() { return file_->deleteRecord(); }
+
+private:
+    bool step(bool forward);
+    DataFile* file_;
+    int key_ = -1; // -1: record order
+    QString filterText_;
+    bool open_ = false;
+    std::unique_ptr<Sequence> sequence_;
+    std::unique_ptr<Expression> filter_;
+};
+
+} // namespace rt

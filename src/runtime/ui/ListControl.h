@@ -1,0 +1,66 @@
+#pragma once
+// The list control: a page of rows in columns, shown by a table view over a model that
+// holds only that page. In page-at-a-time mode the keys, the wheel and the scroll bar do
+// not move through the rows themselves: they report scroll events, and the procedure
+// refills the page. The scroll bar is the control's own, a thumb from 0 to 100.
+
+#include "runtime/ui/ControlDef.h"
+#include "runtime/ui/DialogUnits.h"
+#include "runtime/ui/Event.h"
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QScrollBar;
+class QTableView;
+
+namespace rt {
+
+class PageModel;
+
+class ListControl : public QWidget {
+public:
+    ListControl(const std::vector<ListColumn>& columns, const DialogUnitScale& scale, bool pageAtATime,
+        QWidget* parent);
+
+    // Where the control's events go (the window's queue).
+    void setEventSink(std::function<void(Event)> sink) { sink_ = std::move(sink); }
+
+    void setRows(std::vector<QStringList> rows);
+    void setRow(int row, const QStringList& cells); // row from 1
+    int rowCount() const;
+    QStringList row(int row) const;
+    int rowsThatFit() const;
+    int currentRow() const; // from 1; 0 when none
+    void setCurrentRow(int row);
+    void setThumb(int position);
+    int thumb() const;
+    void setScrollBarShown(bool shown);
+    bool isScrollBarShown() const;
+    void setAlertKeys(std::vector<int> keys) { alertKeys_ = std::move(keys); }
+    void setAlertPrintable(bool on) { alertPrintable_ = on; }
+
+    QTableView* view() const { return view_; }
+    QScrollBar* scrollBar() const { return thumb_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void post(EventKind kind, int key = 0, const QString& text = {});
+    bool alerted(int key) const;
+    bool handleKey(class QKeyEvent* e);
+
+    QTableView* view_;
+    QScrollBar* thumb_;
+    PageModel* model_;
+    bool pageAtATime_;
+    std::vector<int> alertKeys_;
+    bool alertPrintable_ = false;
+    bool updating_ = false;
+    std::function<void(Event)> sink_;
+};
+
+} // namespace rt

@@ -1,0 +1,55 @@
+#include "runtime/ui/Pictures.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <utility>
+
+namespace rt {
+
+namespace {
+PictureResolver& resolver()
+{
+    static PictureResolver r;
+    return r;
+}
+
+QPixmap standardIcon(const QString& which)
+{
+    QStyle::StandardPixmap sp;
+    if (which.compare("Exclamation", Qt::CaseInsensitive) == 0)
+        sp = QStyle::SP_MessageBoxWarning;
+    else if (which.compare("Question", Qt::CaseInsensitive) == 0)
+        sp = QStyle::SP_MessageBoxQuestion;
+    else if (which.compare("Information", Qt::CaseInsensitive) == 0
+        || which.compare("Asterisk", Qt::CaseInsensitive) == 0)
+        sp = QStyle::SP_MessageBoxInformation;
+    else if (which.compare("Stop", Qt::CaseInsensitive) == 0
+        || which.compare("Hand", Qt::CaseInsensitive) == 0)
+        sp = QStyle::SP_MessageBoxCritical;
+    else
+        return {};
+    int size = QApplication::style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    return QApplication::style()->standardIcon(sp).pixmap(size, size);
+}
+} // namespace
+
+PictureResolver setPictureResolver(PictureResolver r)
+{
+    return std::exchange(resolver(), std::move(r));
+}
+
+QPixmap loadPicture(const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    if (name.startsWith(QLatin1String("ICON:"), Qt::CaseInsensitive))
+        return standardIcon(name.mid(5));
+    if (resolver()) {
+        QPixmap p = resolver()(name);
+        if (!p.isNull())
+            return p;
+    }
+    return QPixmap(name);
+}
+
+} // namespace rt

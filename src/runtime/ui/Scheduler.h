@@ -1,0 +1,89 @@
+#pragma once
+// Runtime threads as fibers, all run on the Qt GUI thread. A fiber runs until it waits
+// (a window's event loop, a message box) and is resumed only from a clean point of the
+// Qt main loop, never from inside a Qt callback. Procedures called normally run on the
+// caller's fiber; startThread() gives a procedure a fiber of its own.
+
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QObject;
+
+namespace rt {
+
+class RuntimeThread;
+
+using Procedure = std::function<void()>;
+
+// Starts the program's main line, to be called from main() before app.exec(); when the
+// procedure returns, the program ends: onEnd runs (by default it quits the application).
+void startMainLine(Procedure mainLine, std::function<void()> onEnd = {});
+
+// Runs a main line to its end in an event loop of its own and returns afterwards, with any
+// other runtime thread still alive unwound; rethrows what escaped a runtime thread.
+void runMainLine(Procedure mainLine);
+
+// Starts a procedure on a new runtime thread and returns at once; it runs from the next
+// clean point of the main loop, beside its starter, and answers nobody.
+void startThread(Procedure procedure);
+
+class Scheduler {
+public:
+    static Scheduler& instance();
+
+    // Whether the caller runs on a runtime thread (and so may wait).
+    bool inFiber() const { return running_ != nullptr; }
+    // Identifies the running fiber; 0 on the main loop's own stack.
+    int currentFiber() const;
+
+    // Makes the running fiber wait until wake() is called for it. Returns false when it
+    // cannot wait (not on a fiber, or the fiber is being unwound): the caller must give up.
+    bool suspend();
+    // Schedules a fiber to run from the next clean point; harmless for an unknown fiber.
+    void wake(int fiber);
+
+    // Test support: waits until the program has settled, that is no fiber is due to run
+    // and the main loop has gone round twice without any fiber running.
+    bool awaitSettled();
+
+    // Starts a fiber; system fibers (a scripted user) do not count as runtime threads.
+    int spawn(Procedure procedure, bool systemFiber = false);
+    // Unwinds every fiber still alive (the program is over).
+    void shutdown();
+    // The first failure that escaped a fiber since the last call, cleared on reading.
+    std::exception_ptr takeFailure();
+    int fiberCount() const { return static_cast<int>(fibers_.size()); }
+
+    void setMainLine(int fiber, std::function<void()> onEnd);
+
+private:
+    struct Fiber;
+    Scheduler();
+    void dispatch(int fiber);
+    void resume(Fiber& f);
+    void finish(int fiber);
+    void scheduleSettleCheck();
+    void settleCheck();
+    QObject* dispatcher();
+
+    std::map<int, std::unique_ptr<Fiber>> fibers_;
+    Fiber* running_ = nullptr;
+    int nextId_ = 1;
+    int mainLine_ = 0;
+    std::function<void()> onMainLineEnd_;
+    std::exception_ptr failure_;
+    QObject* dispatcher_ = nullptr;
+    // settling
+    std::vector<int> settleWaiters_;
+    bool settleCheckPosted_ = false;
+    unsigned long activity_ = 0;
+    unsigned long activitySeen_ = 0;
+    int quietRounds_ = 0;
+
+    friend class SchedulerDispatcher;
+};
+
+} // namespace rt

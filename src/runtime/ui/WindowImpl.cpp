@@ -1,0 +1,622 @@
+#include "runtime/ui/WindowImpl.h"
+
+#include "runtime/ui/AutoLayout.h"
+#include "runtime/ui/ListControl.h"
+#include "runtime/ui/OpenWindows.h"
+#include "runtime/ui/Pictures.h"
+#include "runtime/ui/Scheduler.h"
+#include "runtime/ui/Window.h"
+#include "runtime/ui/WindowFrame.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <stdexcept>
+
+namespace rt {
+
+namespace {
+FontDef windowFontDef(FontDef f)
+{
+    if (f.family.isEmpty())
+        f.family = QStringLiteral("MS Sans Serif");
+    if (f.pointSize <= 0)
+        f.pointSize = 8;
+    return f;
+}
+
+// Values compare as fixed-width texts do: trailing blanks do not count.
+bool sameValue(const QString& a, const QString& b)
+{
+    auto trimmedEnd = [](const QString& s) {
+        qsizetype n = s.size();
+        while (n > 0 && s[n - 1] == ' ')
+            --n;
+        return QStringView(s).left(n);
+    };
+    return trimmedEnd(a) == trimmedEnd(b);
+}
+
+int keyOf(const QKeyEvent* e)
+{
+    int key = e->key() == Qt::Key_Enter ? Qt::Key_Return : e->key();
+    return key | static_cast<int>((e->modifiers() & ~Qt::KeypadModifier).toInt());
+}
+} // namespace
+
+WindowImpl::WindowImpl(Window& o, const WindowDef& d)
+    : owner(o)
+    , def(d)
+    , scale(1, 1)
+{
+    static unsigned long serials = 0;
+    serial = ++serials;
+    windowFont = toQFont(windowFontDef(def.font), QApplication::font());
+    scale = DialogUnitScale::forFont(windowFont);
+
+    WindowFrame::Hooks hooks;
+    hooks.closeRequested = [this](int key) { post(Event { EventKind::CloseWindow, 0, key }); };
+    hooks.enterPressed = [this] {
+        QWidget* f = frame ? frame->focusWidget() : nullptr;
+        int n = controlOf(f);
+        if (auto* b = qobject_cast<QAbstractButton*>(f); b && n && b->isEnabled())
+            b->click();
+        else
+            pressDefaultButton();
+    };
+    hooks.activated = [this] { post(Event { EventKind::GainFocus }); };
+    frame = new WindowFrame(std::move(hooks));
+    frame->setObjectName(def.name);
+    frame->setWindowTitle(def.title);
+    frame->setFont(windowFont);
+    frame->setWindowFlag(Qt::WindowMaximizeButtonHint, def.resizable);
+    if (!def.icon.isEmpty())
+        frame->setWindowIcon(QIcon(loadPicture(def.icon)));
+    client = new QWidget(frame);
+    client->setObjectName(QStringLiteral("client"));
+    frame->setCentralWidget(client);
+    client->installEventFilter(this);
+    if (def.statusFields > 0) {
+        statusBar = new QStatusBar(frame);
+        statusBar->setSizeGripEnabled(def.resizable);
+        for (int i = 0; i < def.statusFields; ++i) {
+            auto* l = new QLabel(statusBar);
+            statusFields.push_back(l);
+            statusBar->addWidget(l, i == 0 ? 1 : 0);
+        }
+        frame->setStatusBar(statusBar);
+    }
+
+    for (int n = 1; n <= def.count(); ++n)
+        controls.emplace(n, ControlState(n, def.control(n)));
+    Placement p = placeControls(def, [this](int n) { return naturalSize(def.control(n)); });
+    for (auto& [n, c] : controls) {
+        c.rect = p.rects[static_cast<std::size_t>(n - 1)];
+        build(c);
+    }
+    for (auto& [n, c] : controls) {
+        if (c.def.kind() == ControlKind::Tab)
+            if (const ControlState* s = find(c.def.parent()))
+                c.rect = s->rect;
+        applyGeometry(c);
+        setAccessibleName(c);
+    }
+    // A prompt that labels nothing has no mnemonic to offer: show its text without marks.
+    for (auto& [n, c] : controls)
+        if (auto* l = c.def.kind() == ControlKind::Prompt ? static_cast<QLabel*>(c.widget) : nullptr;
+            l && !l->buddy())
+            l->setText(withoutMnemonic(c.text));
+    // Frames go beneath everything, so that a box drawn after its contents hides nothing.
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        ControlKind k = it->second.def.kind();
+        if (it->second.widget && !it->second.def.isOnToolbar()
+            && (k == ControlKind::Panel || k == ControlKind::Box || k == ControlKind::Group
+                || k == ControlKind::Option || k == ControlKind::Sheet))
+            it->second.widget->lower();
+    }
+    applyVisibility();
+    applyEnabled();
+    for (auto& [n, c] : controls)
+        refresh(c);
+
+    QSize clientPx = scale.toPixels(p.client);
+    client->setMinimumSize(clientPx);
+    client->resize(clientPx);
+    frame->adjustSize();
+    if (!def.resizable)
+        frame->setFixedSize(frame->size());
+    else
+        client->setMinimumSize(0, 0);
+    lastClientSize = client->size();
+    timer = new QTimer(this);
+    QObject::connect(timer, &QTimer::timeout, this, [this] { post(Event { EventKind::Timer }); });
+    timerHundredths = def.timer;
+    building = false;
+}
+
+WindowImpl::~WindowImpl()
+{
+    close();
+    delete frame.data();
+}
+
+ControlState* WindowImpl::find(int n)
+{
+    auto it = controls.find(n);
+    return it == controls.end() ? nullptr : &it->second;
+}
+
+const ControlState* WindowImpl::find(int n) const
+{
+    auto it = controls.find(n);
+    return it == controls.end() ? nullptr : &it->second;
+}
+
+ControlState& WindowImpl::at(int n)
+{
+    if (ControlState* c = find(n))
+        return *c;
+    throw std::out_of_range(QStringLiteral("window %1 has no control %2").arg(def.name).arg(n).toStdString());
+}
+
+const ControlState& WindowImpl::at(int n) const
+{
+    return const_cast<WindowImpl*>(this)->at(n);
+}
+
+void WindowImpl::post(Event e)
+{
+    if (state == State::Closed)
+        return;
+    switch (e.kind) {
+    case EventKind::Timer:
+    case EventKind::Sized:
+    case EventKind::GainFocus:
+        // Like the window system's own, these do not pile up while the procedure is busy.
+        for (const Event& q : queue)
+            if (q.kind == e.kind && q.control == e.control)
+                return;
+        break;
+    case EventKind::MouseMove:
+        for (Event& q : queue)
+            if (q.kind == e.kind && q.control == e.control) {
+                q = e;
+                return;
+            }
+        break;
+    default:
+        break;
+    }
+    queue.push_back(e);
+    if (state == State::Open)
+        Scheduler::instance().wake(fiber);
+}
+
+Event WindowImpl::take()
+{
+    Event e = queue.front();
+    queue.pop_front();
+    return e;
+}
+
+void WindowImpl::applyGeometry(ControlState& c)
+{
+    if (!c.widget || c.def.isOnToolbar() || c.def.kind() == ControlKind::Tab)
+        return;
+    c.widget->setGeometry(scale.toPixels(c.rect));
+}
+
+bool WindowImpl::shown(int n) const
+{
+    const ControlState* c = find(n);
+    if (!c || c->hidden)
+        return false;
+    const ControlState* p = find(c->def.parent());
+    if (!p)
+        return true;
+    if (p->def.kind() == ControlKind::Sheet && c->def.inlineTab() > 0) {
+        auto* t = qobject_cast<QTabWidget*>(p->widget);
+        return t && t->currentIndex() == c->def.inlineTab() - 1 && shown(p->number);
+    }
+    if (p->def.kind() == ControlKind::Tab) {
+        const ControlState* s = find(p->def.parent());
+        auto* t = s ? qobject_cast<QTabWidget*>(s->widget) : nullptr;
+        return t && t->currentIndex() == p->tabIndex && shown(p->number);
+    }
+    return shown(p->number);
+}
+
+bool WindowImpl::enabledEffective(int n) const
+{
+    const ControlState* c = find(n);
+    if (!c || !c->enabled)
+        return false;
+    return c->def.parent() == 0 || !find(c->def.parent()) || enabledEffective(c->def.parent());
+}
+
+void WindowImpl::applyVisibility()
+{
+    for (auto& [n, c] : controls) {
+        if (c.def.kind() == ControlKind::Tab) {
+            if (const ControlState* s = find(c.def.parent()))
+                if (auto* t = qobject_cast<QTabWidget*>(s->widget))
+                    t->setTabVisible(c.tabIndex, !c.hidden);
+            continue;
+        }
+        bool visible = shown(n);
+        if (c.action)
+            c.action->setVisible(visible);
+        else if (c.widget)
+            c.widget->setVisible(visible);
+    }
+}
+
+void WindowImpl::applyEnabled()
+{
+    for (auto& [n, c] : controls) {
+        bool enabled = enabledEffective(n);
+        if (c.def.kind() == ControlKind::Tab) {
+            if (const ControlState* s = find(c.def.parent()))
+                if (auto* t = qobject_cast<QTabWidget*>(s->widget))
+                    t->setTabEnabled(c.tabIndex, enabled);
+            continue;
+        }
+        if (c.action && !c.widget)
+            c.action->setEnabled(enabled);
+        if (c.widget)
+            c.widget->setEnabled(enabled);
+    }
+}
+
+void WindowImpl::refresh(ControlState& c)
+{
+    const BindingPtr& b = c.def.binding();
+    if (!b || !c.widget)
+        return;
+    QSignalBlocker block(c.widget);
+    QString v = b->display();
+    switch (c.def.kind()) {
+    case ControlKind::Entry: {
+        auto* e = static_cast<QLineEdit*>(c.widget);
+        if (e->text() != v)
+            e->setText(v);
+        e->setModified(false);
+        e->setCursorPosition(0);
+        break;
+    }
+    case ControlKind::String:
+        static_cast<QLabel*>(c.widget)->setText(isSymbolFont(c.def.fontDef().family) ? symbolText(v) : v);
+        break;
+    case ControlKind::Check:
+        // A box with values of its own shows ticked at its ticked value; a plain one
+        // whenever its variable is neither blank nor zero.
+        static_cast<QCheckBox*>(c.widget)->setChecked(
+            c.def.hasOwnValues() ? sameValue(v, c.def.tickedValue()) : !isBlankOrZero(v));
+        break;
+    case ControlKind::Option: {
+        QButtonGroup* g = c.radios;
+        QAbstractButton* match = nullptr;
+        for (QAbstractButton* r : g->buttons())
+            if (sameValue(at(g->id(r)).def.radioValue(), v))
+                match = r;
+        g->setExclusive(false);
+        for (QAbstractButton* r : g->buttons()) {
+            QSignalBlocker rb(r);
+            r->setChecked(r == match);
+        }
+        g->setExclusive(true);
+        break;
+    }
+    case ControlKind::DropList:
+    case ControlKind::Combo: {
+        auto* box = static_cast<QComboBox*>(c.widget);
+        int index = -1;
+        for (int i = 0; i < box->count(); ++i)
+            if (sameValue(box->itemText(i), v))
+                index = i;
+        box->setCurrentIndex(index);
+        if (box->isEditable())
+            box->setEditText(v);
+        c.lastCommitted = current(c);
+        break;
+    }
+    case ControlKind::Spin:
+        static_cast<QSpinBox*>(c.widget)->setValue(v.trimmed().toInt());
+        c.lastCommitted = current(c);
+        break;
+    case ControlKind::Progress:
+        static_cast<QProgressBar*>(c.widget)->setValue(v.trimmed().toInt());
+        break;
+    case ControlKind::Text: {
+        auto* t = static_cast<QPlainTextEdit*>(c.widget);
+        if (t->toPlainText() != v)
+            t->setPlainText(v);
+        t->document()->setModified(false);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+QString WindowImpl::current(const ControlState& c) const
+{
+    QWidget* w = c.widget;
+    if (!w)
+        return c.action ? withoutMnemonic(c.action->text()) : QString();
+    switch (c.def.kind()) {
+    case ControlKind::Entry:
+        return static_cast<QLineEdit*>(w)->text();
+    case ControlKind::Prompt:
+    case ControlKind::String:
+    case ControlKind::Image:
+        return static_cast<QLabel*>(w)->text();
+    case ControlKind::Button:
+        return static_cast<QAbstractButton*>(w)->text();
+    case ControlKind::Check:
+        return static_cast<QCheckBox*>(w)->isChecked() ? c.def.tickedValue() : c.def.clearedValue();
+    case ControlKind::Radio:
+        return static_cast<QRadioButton*>(w)->text();
+    case ControlKind::Option: {
+        QAbstractButton* r = c.radios->checkedButton();
+        return r ? at(c.radios->id(r)).def.radioValue() : QString();
+    }
+    case ControlKind::DropList:
+    case ControlKind::Combo:
+        return static_cast<QComboBox*>(w)->currentText();
+    case ControlKind::Spin:
+        return QString::number(static_cast<QSpinBox*>(w)->value());
+    case ControlKind::Progress:
+        return QString::number(static_cast<QProgressBar*>(w)->value());
+    case ControlKind::Text:
+        return static_cast<QPlainTextEdit*>(w)->toPlainText();
+    case ControlKind::Sheet: {
+        auto* t = static_cast<QTabWidget*>(w);
+        return t->currentIndex() >= 0 ? t->tabText(t->currentIndex()) : QString();
+    }
+    case ControlKind::List:
+        return c.list->row(c.list->currentRow()).join('\t');
+    case ControlKind::Group:
+        return static_cast<QGroupBox*>(w)->title();
+    default:
+        return c.text;
+    }
+}
+
+void WindowImpl::commit(ControlState& c, bool pressDefault)
+{
+    if (state != State::Open)
+        return;
+    QString typed = current(c);
+    c.lastCommitted = typed;
+    bool ok = true;
+    if (c.def.binding() && !c.def.isReadOnly())
+        ok = c.def.binding()->accept(typed);
+    if (!ok) {
+        post(Event { EventKind::Rejected, c.number });
+        return;
+    }
+    refresh(c);
+    post(Event { EventKind::Accepted, c.number });
+    if (pressDefault)
+        pressDefaultButton();
+}
+
+void WindowImpl::pressDefaultButton()
+{
+    for (auto& [n, c] : controls)
+        if (c.def.isDefaultButton() && shown(n) && enabledEffective(n))
+            if (auto* b = qobject_cast<QAbstractButton*>(c.widget)) {
+                b->click();
+                return;
+            }
+}
+
+int WindowImpl::controlOf(const QWidget* w) const
+{
+    const QObject* top = frame.data();
+    for (; w && w != client && w != top; w = w->parentWidget()) {
+        QVariant v = w->property("rtControl");
+        if (v.isValid())
+            return v.toInt();
+    }
+    return 0;
+}
+
+void WindowImpl::placeOnScreen(Window* below)
+{
+    QRect area = below && below->widget() ? below->widget()->frameGeometry()
+                                          : QGuiApplication::primaryScreen()->availableGeometry();
+    if (def.position) {
+        frame->move(scale.toPixels(*def.position));
+        return;
+    }
+    if (!below || def.centred)
+        area = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect r = frame->frameGeometry();
+    r.moveCenter(area.center());
+    frame->move(r.topLeft());
+}
+
+void WindowImpl::open()
+{
+    if (state != State::Built)
+        return;
+    Scheduler& s = Scheduler::instance();
+    if (!s.inFiber())
+        throw std::logic_error("windows open on runtime threads: " + def.name.toStdString());
+    fiber = s.currentFiber();
+    Window* below = topWindowOf(fiber);
+    if (below && below->widget()) {
+        // Owned by the thread's newest window and modal to it alone.
+        frame->setParent(below->widget(), frame->windowFlags() | Qt::Window);
+        frame->setWindowModality(Qt::WindowModal);
+    }
+    placeOnScreen(below);
+    queue.push_front(Event { EventKind::OpenWindow });
+    registerOpenWindow(&owner);
+    frame->show();
+    // Showing settles the layout; only later size changes are the user's.
+    lastClientSize = client->size();
+    state = State::Open;
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        frame->raise();
+    frame->activateWindow();
+    startTimer();
+}
+
+void WindowImpl::startTimer()
+{
+    if (state == State::Open && timerHundredths > 0)
+        timer->start(timerHundredths * 10);
+    else
+        timer->stop();
+}
+
+void WindowImpl::close()
+{
+    if (state == State::Closed)
+        return;
+    bool wasOpen = state == State::Open;
+    state = State::Closed;
+    timer->stop();
+    if (popupMenu)
+        popupMenu->close();
+    popupOpen = false;
+    queue.clear();
+    if (!wasOpen)
+        return;
+    unregisterOpenWindow(&owner);
+    if (frame) {
+        frame->allowClose();
+        frame->hide();
+    }
+    if (Window* t = topWindowOf(fiber); t && t->widget())
+        t->widget()->activateWindow();
+}
+
+int WindowImpl::popup(const QString& items)
+{
+    if (state != State::Open || Scheduler::instance().currentFiber() != fiber)
+        return 0;
+    auto* m = new QMenu(frame);
+    popupMenu = m;
+    popupChoice = 0;
+    int number = 0;
+    for (const QString& item : items.split('|')) {
+        if (item.trimmed() == QLatin1String("-")) {
+            m->addSeparator();
+            continue;
+        }
+        int choice = ++number;
+        bool disabled = item.startsWith('~');
+        QAction* a = m->addAction(disabled ? item.mid(1) : item);
+        a->setEnabled(!disabled);
+        QObject::connect(a, &QAction::triggered, this, [this, choice] { popupChoice = choice; });
+    }
+    QObject::connect(m, &QMenu::aboutToHide, this, [this] {
+        // The chosen action fires after the menu hides: look at the choice afterwards.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                popupOpen = false;
+                Scheduler::instance().wake(fiber);
+            },
+            Qt::QueuedConnection);
+    });
+    popupOpen = true;
+    m->popup(QCursor::pos());
+    while (popupOpen && state == State::Open)
+        if (!Scheduler::instance().suspend())
+            break;
+    m->deleteLater();
+    return popupChoice;
+}
+
+bool WindowImpl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (state == State::Closed)
+        return false; // also while the widgets are being destroyed
+    if (watched == client) {
+        if (event->type() == QEvent::Resize && client->size() != lastClientSize) {
+            lastClientSize = client->size();
+            if (state == State::Open)
+                post(Event { EventKind::Sized });
+        }
+        return false;
+    }
+    auto* w = qobject_cast<QWidget*>(watched);
+    int n = controlOf(w);
+    ControlState* c = find(n);
+    if (!c || state != State::Open)
+        return false;
+    auto mouseAt = [&](QEvent* e) {
+        QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+        return scale.fromPixels(w->mapTo(client, p));
+    };
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        post(Event { EventKind::Selected, n });
+        if (!statusFields.empty() && !c->def.messageText().isEmpty())
+            statusFields[0]->setText(c->def.messageText());
+        return false;
+    case QEvent::FocusOut:
+        if (c->def.kind() == ControlKind::Text
+            && static_cast<QPlainTextEdit*>(c->widget)->document()->isModified())
+            commit(*c, false);
+        return false;
+    case QEvent::KeyPress: {
+        int key = keyOf(static_cast<QKeyEvent*>(event));
+        if (!c->list && std::find(c->alertKeys.begin(), c->alertKeys.end(), key) != c->alertKeys.end()) {
+            post(Event { EventKind::AlertKey, n, key, static_cast<QKeyEvent*>(event)->text() });
+            return true;
+        }
+        return false;
+    }
+    default:
+        break;
+    }
+    if (c->def.kind() != ControlKind::Region)
+        return false;
+    switch (event->type()) {
+    case QEvent::Enter:
+        post(Event { EventKind::MouseIn, n });
+        return false;
+    case QEvent::Leave:
+        post(Event { EventKind::MouseOut, n });
+        return false;
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            post(Event { EventKind::Accepted, n, KeyMouseLeft, {}, mouseAt(event) });
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            post(Event { EventKind::MouseUp, n, KeyMouseLeft, {}, mouseAt(event) });
+        return true;
+    case QEvent::MouseMove:
+        post(Event { EventKind::MouseMove, n, 0, {}, mouseAt(event) });
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace rt

@@ -1,0 +1,104 @@
+// Several stations on one data folder: change detection and the transaction lock, between
+// runtime threads of one program and between program copies.
+#include "PeopleFile.h"
+
+#include "runtime/storage/Transaction.h"
+#include "runtime/threads/RuntimeThread.h"
+
+#include <QProcess>
+
+using namespace people;
+
+namespace {
+
+using StationsTest = Fixture;
+
+// Runs f as runtime thread `t` (its own buffers and connection), then returns to the main one.
+template <class F> void onThread(rt::RuntimeThread& t, F f)
+{
+    rt::setCurrentThread(&t);
+    f();
+    rt::setCurrentThread(nullptr);
+}
+
+int runStation(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(STATION_HELPER), args);
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return p.exitCode();
+}
+
+TEST_F(StationsTest, AWatchedRecordChangedByAnotherProcessIsNotOverwritten)
+{
+    const rt::RecordNumber n = add(QStringLiteral("Ann"), QStringLiteral("Oslo"));
+    ASSERT_TRUE(people.watch());
+    ASSERT_TRUE(people.get(n));
+    people.buffer().set(CITY, u"Mine");
+
+    ASSERT_EQ(
+        runStation({ QStringLiteral("rewrite"), dir.path(), QString::number(n), QStringLiteral("Theirs") }),
+        0);
+    EXPECT_FALSE(people.rewrite());
+    EXPECT_EQ(rt::errorCode(), rt::RecordChangedByAnotherStation);
+
+    // Read again under watch, the record can be written over the other station's version.
+    ASSERT_TRUE(people.watch());
+    ASSERT_TRUE(people.get(n));
+    EXPECT_EQ(people.buffer().text(CITY).trimmed(), QStringLiteral("Theirs"));
+    people.buffer().set(CITY, u"Mine");
+    EXPECT_TRUE(people.rewrite());
+}
+
+TEST_F(StationsTest, WatchComparesAgainstOtherThreadsToo)
+{
+    const rt::RecordNumber n = add(QStringLiteral("Ann"), QStringLiteral("Oslo"));
+    ASSERT_TRUE(people.watch());
+    ASSERT_TRUE(people.get(n));
+
+    rt::RuntimeThread other(7);
+    onThread(other, [&] {
+        ASSERT_TRUE(people.open());
+        ASSERT_TRUE(people.get(n));
+        EXPECT_EQ(people.buffer().text(CITY).trimmed(), QStringLiteral("Oslo"));
+        people.buffer().set(CITY, u"Rome");
+        ASSERT_TRUE(people.rewrite());
+    });
+    EXPECT_EQ(people.buffer().text(CITY).trimmed(), QStringLiteral("Oslo")); // buffers are per thread
+    EXPECT_FALSE(people.rewrite());
+    EXPECT_EQ(rt::errorCode(), rt::RecordChangedByAnotherStation);
+
+    // Without watch the last writer wins.
+    ASSERT_TRUE(people.get(n));
+    onThread(other, [&] {
+        people.buffer().set(CITY, u"Pisa");
+        ASSERT_TRUE(people.rewrite());
+    });
+    EXPECT_TRUE(people.rewrite());
+    onThread(other, [&] { people.close(); });
+    other.clearLocals();
+}
+
+TEST_F(StationsTest, ATransactionWaitsForAnotherProcessesLockThenGivesUp)
+{
+    QProcess holder;
+    holder.start(QStringLiteral(STATION_HELPER), { QStringLiteral("hold"), dir.path() });
+    ASSERT_TRUE(holder.waitForReadyRead(30000));
+    ASSERT_EQ(holder.readLine().trimmed(), QByteArray("held"));
+
+    EXPECT_FALSE(rt::beginTransaction(people, 1));
+    EXPECT_EQ(rt::errorCode(), rt::UnableToLogTransaction);
+    EXPECT_FALSE(rt::transactionActive());
+    EXPECT_FALSE(people.lock(0));
+    EXPECT_EQ(rt::errorCode(), rt::FileIsAlreadyLocked);
+    // Reading goes on while the other station holds the lock.
+    EXPECT_EQ(people.records(), 0);
+
+    holder.write("\n");
+    ASSERT_TRUE(holder.waitForFinished(30000));
+    EXPECT_EQ(holder.exitCode(), 0);
+    ASSERT_TRUE(rt::beginTransaction(people, 1));
+    EXPECT_TRUE(rt::commitTransaction());
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+// Views: a key's order limited by a filter over the bound names.
+#include "PeopleFile.h"
+
+#include "runtime/expr/Bindings.h"
+#include "runtime/storage/View.h"
+
+using namespace people;
+
+namespace {
+
+class ViewTest : public Fixture {
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        add(QStringLiteral("Ann"), QStringLiteral("Oslo"), 30);
+        add(QStringLiteral("Bob"), QStringLiteral("Rome"), 40);
+        add(QStringLiteral("Cid"), QStringLiteral("oslo"), 50);
+        add(QStringLiteral("Dan"), QStringLiteral("Pisa"), 60);
+    }
+
+    Names read(rt::View& v, bool forward = true)
+    {
+        Names names;
+        while (forward ? v.next() : v.previous())
+            names.push_back(name());
+        EXPECT_EQ(rt::errorCode(), rt::RecordNotAvailable);
+        return names;
+    }
+};
+
+TEST_F(ViewTest, TheFilterNamesFieldsInAnyCaseAndLimitsBothDirections)
+{
+    rt::View v(people);
+    v.setOrder(key(KEYNAME));
+    v.setFilter(QStringLiteral("(Peo:City <> 'Rome' AND peo:AGE < 60)"));
+    ASSERT_TRUE(v.open());
+    EXPECT_EQ(read(v), (Names { QStringLiteral("Ann"), QStringLiteral("Cid") }));
+    EXPECT_EQ(name(), QStringLiteral("Cid")); // at the end the buffer holds the last record read
+    ASSERT_TRUE(v.open());
+    EXPECT_EQ(read(v, false), (Names { QStringLiteral("Cid"), QStringLiteral("Ann") }));
+}
+
+TEST_F(ViewTest, ResetAndSetOrderFromPlaceTheView)
+{
+    rt::View v(people);
+    v.setOrder(key(KEYNAME));
+    ASSERT_TRUE(v.open());
+    ASSERT_TRUE(v.next());
+    ASSERT_TRUE(v.next());
+    const QString atBob = v.position();
+    ASSERT_TRUE(v.reset(atBob));
+    ASSERT_TRUE(v.previous());
+    EXPECT_EQ(name(), QStringLiteral("Bob"));
+    EXPECT_EQ(read(v, false), (Names { QStringLiteral("Ann") }));
+
+    people.buffer().set(NAME, u"c");
+    ASSERT_TRUE(v.setOrderFrom());
+    EXPECT_EQ(read(v), (Names { QStringLiteral("Cid"), QStringLiteral("Dan") }));
+    EXPECT_FALSE(v.reset(QStringLiteral("not a position")));
+    EXPECT_EQ(rt::errorCode(), rt::RecordNotFound);
+}
+
+TEST_F(ViewTest, WritesThroughTheViewActOnTheFilesCurrentRecord)
+{
+    rt::View v(people);
+    v.setOrder(key(KEYNAME));
+    ASSERT_TRUE(v.open());
+    while (v.next()) {
+        if (name() == QLatin1String("Bob")) {
+            ASSERT_TRUE(v.deleteRecord());
+        } else {
+            people.buffer().set(AGE, std::int64_t(1));
+            ASSERT_TRUE(v.rewrite());
+        }
+    }
+    EXPECT_EQ(namesIn(key(KEYNAME)),
+        (Names { QStringLiteral("Ann"), QStringLiteral("Cid"), QStringLiteral("Dan") }));
+    EXPECT_EQ(people.buffer().integer(AGE), 1);
+}
+
+TEST_F(ViewTest, AViewAndTheFilesOwnSequenceKeepTheirOwnPlaces)
+{
+    rt::View v(people);
+    v.setOrder(key(KEYNAME));
+    ASSERT_TRUE(v.open());
+    ASSERT_TRUE(v.next());
+    ASSERT_TRUE(people.setOrder(key(KEYNAME)));
+    ASSERT_TRUE(people.previous());
+    EXPECT_EQ(name(), QStringLiteral("Dan"));
+    ASSERT_TRUE(v.next());
+    EXPECT_EQ(name(), QStringLiteral("Bob"));
+}
+
+TEST_F(ViewTest, AFilterThatDoesNotCompileLeavesTheViewClosed)
+{
+    for (const char* bad : { "(PEO:NOSUCH = 1)", "(PEO:NAME = ", "OTHER:NAME = 'x'" }) {
+        rt::View v(people);
+        v.setOrder(key(KEYNAME));
+        v.setFilter(QString::fromLatin1(bad));
+        EXPECT_FALSE(v.open()) << bad;
+        EXPECT_EQ(rt::errorCode(), rt::InvalidFilterExpression);
+        EXPECT_FALSE(v.isOpen());
+    }
+}
+
+TEST_F(ViewTest, MemosAreBoundForFiltersToo)
+{
+    ASSERT_TRUE(people.get(2));
+    people.buffer().setMemo(NOTES, u"vip");
+    ASSERT_TRUE(people.rewrite());
+    rt::View v(people);
+    v.setOrder();
+    v.setFilter(QStringLiteral("peo:notes = 'vip'"));
+    ASSERT_TRUE(v.open());
+    EXPECT_EQ(read(v), (Names { QStringLiteral("Bob") }));
+}
+
+} // namespace

@@ -1,0 +1,334 @@
+// Windows from definitions: controls by number, names for assistive technology, values
+// through bindings, the events the procedures react to.
+
+#include "runtime/ui/Window.h"
+#include "runtime/ui/testing/ScriptedUser.h"
+#include "runtime/ui/testing/TestApplication.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace rt;
+using rt::testing::ScriptedUser;
+using rt::testing::WindowDriver;
+
+namespace {
+
+using Events = std::vector<std::pair<EventKind, int>>;
+
+// Opens the window on the main line and records its events until it closes; `react`
+// is the procedure's own handling of each event.
+void runWindow(const WindowDef& def, const ScriptedUser::Script& script, Events* events = nullptr,
+    const std::function<void(Window&, const Event&)>& react = {})
+{
+    ScriptedUser::run(
+        [&] {
+            Window w(def);
+            w.open();
+            while (Event ev = w.nextEvent()) {
+                if (events && ev.kind != EventKind::GainFocus && ev.kind != EventKind::Selected)
+                    events->emplace_back(ev.kind, ev.control);
+                if (react)
+                    react(w, ev);
+            }
+        },
+        script);
+}
+
+// A number entry: digits only, shown right-aligned in six places.
+BindingPtr numberBinding(int& value)
+{
+    return bindFunctions({ "LastCheckNumber", [&value] { return QString::number(value).rightJustified(6); },
+        [&value](const QString& typed) {
+            bool ok = false;
+            int v = typed.trimmed().toInt(&ok);
+            if (ok)
+                value = v;
+            return ok;
+        },
+        6 });
+}
+
+QString accessibleName(QWidget* w)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+TEST(UiWindow, ControlsAreNumberedInDefinitionOrderAndNamedForAssistiveTechnology)
+{
+    QString name, city;
+    WindowDef def;
+    def.name = "STARTINGCHECKNUMBER$WINDOW";
+    def.title = "Enter Last Check Number Used";
+    int entry = def.add(ControlDef::entry(bindText(name, "MAI:FIRSTNAME", 15)));
+    int prompt = def.add(ControlDef::prompt("Enter &Last Check Number Used:"));
+    int ok = def.add(ControlDef::button("&OK"));
+    int lonely = def.add(ControlDef::entry(bindText(city, "MAI:CITY", 15)));
+    runWindow(def, [&](ScriptedUser& user) {
+        WindowDriver w = user.window("STARTINGCHECKNUMBER$WINDOW");
+        Window& win = w.window();
+        EXPECT_EQ(win.widget()->objectName(), "STARTINGCHECKNUMBER$WINDOW");
+        EXPECT_EQ(win.kind(entry), ControlKind::Entry);
+        EXPECT_EQ(win.kind(prompt), ControlKind::Prompt);
+        EXPECT_EQ(accessibleName(win.widget(ok)), "OK");
+        EXPECT_EQ(accessibleName(win.widget(prompt)), "Enter Last Check Number Used:");
+        // An entry is named by the prompt that labels it, even one defined after it, else by its field.
+        EXPECT_EQ(accessibleName(win.widget(entry)), "Enter Last Check Number Used");
+        EXPECT_EQ(accessibleName(win.widget(lonely)), "MAI:CITY");
+        w.close();
+    });
+}
+
+TEST(UiWindow, EntryWritesItsVariableThroughThePictureOrIsRejected)
+{
+    int number = 41;
+    WindowDef def;
+    def.name = "ENTERCHECKNUMBER$WINDOW";
+    int entry = def.add(ControlDef::entry(numberBinding(number)));
+    def.add(ControlDef::prompt("Enter Starting Check Number:"));
+    Events events;
+    runWindow(
+        def,
+        [&](ScriptedUser& user) {
+            WindowDriver w = user.window("ENTERCHECKNUMBER$WINDOW");
+            EXPECT_EQ(w.contents(entry), "    41");
+            w.type("Enter Starting Check Number:", "abc");
+            EXPECT_EQ(number, 41);
+            EXPECT_EQ(w.contents(entry), "    41") << "the procedure redisplays a rejected entry";
+            w.type(entry, "1001");
+            EXPECT_EQ(number, 1001);
+            EXPECT_EQ(w.contents(entry), "  1001") << "an accepted entry shows its value through the picture";
+            w.close();
+        },
+        &events,
+        [](Window& w, const Event& ev) {
+            if (ev.kind == EventKind::Rejected) {
+                w.display(ev.control);
+                w.select(ev.control);
+            }
+        });
+    Events expected { { EventKind::OpenWindow, 0 }, { EventKind::Rejected, entry },
+        { EventKind::Accepted, entry }, { EventKind::CloseWindow, 0 } };
+    EXPECT_EQ(events, expected);
+}
+
+TEST(UiWindow, AcceptAllStopsAtTheFirstRefusedEntryElsePostsCompleted)
+{
+    int first = 1, second = 2;
+    WindowDef def;
+    def.name = "FORM$FORMWINDOW";
+    int a = def.add(ControlDef::entry(numberBinding(first)));
+    int b = def.add(ControlDef::entry(numberBinding(second)));
+    int ok = def.add(ControlDef::button("OK"));
+    Events events;
+    runWindow(
+        def,
+        [&](ScriptedUser& user) {
+            WindowDriver w = user.window("FORM$FORMWINDOW");
+            auto* edit = static_cast<QLineEdit*>(w.window().widget(b));
+            edit->setText("x"); // typed, not yet left
+            w.press("OK");
+            EXPECT_EQ(w.window().focus(), b);
+            w.type(b, "7");
+            w.press("OK");
+        },
+        &events,
+        [&](Window& w, const Event& ev) {
+            if (ev.is(EventKind::Accepted, ok))
+                w.acceptAll();
+            if (ev.kind == EventKind::Completed)
+                w.post(EventKind::CloseWindow);
+        });
+    Events expected { { EventKind::OpenWindow, 0 }, { EventKind::Accepted, ok }, { EventKind::Rejected, b },
+        { EventKind::Accepted, b }, { EventKind::Accepted, ok }, { EventKind::Completed, 0 },
+        { EventKind::CloseWindow, 0 } };
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 7);
+    (void)a;
+}
+
+TEST(UiWindow, CheckBoxStoresItsValuesAndShowsTickedUnlessBlankOrZero)
+{
+    struct Case {
+        QString start;
+        bool ticked;
+    };
+    for (const Case& c : { Case { "", false }, Case { "0", false }, Case { " 0.00", false },
+             Case { "X", true }, Case { "1", true } }) {
+        QString plainValue = c.start, ownValues = "N";
+        WindowDef def;
+        def.name = "CHECKS$WINDOW";
+        int plain = def.add(ControlDef::check("&Done", bindText(plainValue, "CHE:DONE")));
+        int own = def.add(ControlDef::check("&Printed", bindText(ownValues, "CHE:PRINTED")).values("Y", "N"));
+        runWindow(def, [&](ScriptedUser& user) {
+            WindowDriver w = user.window("CHECKS$WINDOW");
+            EXPECT_EQ(w.window().isChecked(plain), c.ticked) << c.start.toStdString();
+            w.tick(plain, !c.ticked);
+            EXPECT_EQ(plainValue, c.ticked ? "" : "1");
+            w.tick(own, true);
+            EXPECT_EQ(ownValues, "Y");
+            w.tick(own, false);
+            EXPECT_EQ(ownValues, "N");
+            w.close();
+        });
+    }
+}
+
+TEST(UiWindow, OptionGroupDropListAndSheetReportChoices)
+{
+    QString match = "Begins with this", taxable = "N";
+    WindowDef def;
+    def.name = "ASKMATCHTYPE_$WINDOW";
+    int group = def.add(ControlDef::option("Select match type", bindText(match, "MatchText")));
+    def.add(ControlDef::radio("&Equals this").in(group));
+    def.add(ControlDef::radio("&Begins with this").in(group));
+    int drop = def.add(ControlDef::dropList(bindText(taxable, "ORD:TAXABLE", 1), { "N", "Y" }));
+    int sheet = def.add(ControlDef::sheet({ "First Name", "Last Name" }));
+    int first = def.add(ControlDef::entry(bindText(match, "MAI:FIRSTNAME")).onTab(sheet, 1));
+    int last = def.add(ControlDef::entry(bindText(taxable, "MAI:LASTNAME")).onTab(sheet, 2));
+    Events events;
+    runWindow(
+        def,
+        [&](ScriptedUser& user) {
+            WindowDriver w = user.window("ASKMATCHTYPE_$WINDOW");
+            EXPECT_EQ(w.window().choice(group), 2);
+            w.choose(group, "Equals this");
+            EXPECT_EQ(match, "Equals this");
+            w.choose(drop, "Y");
+            EXPECT_EQ(taxable, "Y");
+            EXPECT_TRUE(w.isShown(first));
+            EXPECT_FALSE(w.isShown(last));
+            w.choose(sheet, "Last Name");
+            EXPECT_EQ(w.window().choice(sheet), 2);
+            EXPECT_FALSE(w.isShown(first));
+            EXPECT_TRUE(w.isShown(last));
+            w.close();
+        },
+        &events);
+    Events expected { { EventKind::OpenWindow, 0 }, { EventKind::Accepted, group },
+        { EventKind::NewSelection, drop }, { EventKind::Accepted, drop }, { EventKind::NewSelection, sheet },
+        { EventKind::CloseWindow, 0 } };
+    EXPECT_EQ(events, expected);
+}
+
+TEST(UiWindow, CloseBoxEndsTheLoopUnlessTheProcedureStays)
+{
+    WindowDef def;
+    def.name = "UPDATEPAYEE$FORMWINDOW";
+    int asked = 0;
+    runWindow(
+        def,
+        [&](ScriptedUser& user) {
+            WindowDriver w = user.window("UPDATEPAYEE$FORMWINDOW");
+            w.close();
+            EXPECT_TRUE(user.isOpen("UPDATEPAYEE$FORMWINDOW"));
+            w.escape();
+        },
+        nullptr,
+        [&](Window& w, const Event& ev) {
+            if (ev.kind == EventKind::CloseWindow && ++asked == 1)
+                w.stayOpen();
+            if (ev.kind == EventKind::CloseWindow && asked == 2) {
+                EXPECT_EQ(lastKeyCode(), Qt::Key_Escape);
+            }
+        });
+    EXPECT_EQ(asked, 2);
+}
+
+TEST(UiWindow, ListReportsRowsKeysAndPopupChoices)
+{
+    WindowDef def;
+    def.name = "BROWSEMAIL$QUICKWINDOW";
+    int list = def.add(
+        ControlDef::list({ ListColumn { "First Name", 60 }, ListColumn { "Last Name", 60 } }).pageAtATime());
+    int chosen = -1;
+    Events events;
+    runWindow(
+        def,
+        [&](ScriptedUser& user) {
+            WindowDriver w = user.window("BROWSEMAIL$QUICKWINDOW");
+            EXPECT_GT(w.window().rowsThatFit(list), 3);
+            w.pickRow(list, 2);
+            EXPECT_EQ(w.window().choice(list), 2);
+            w.key(list, Qt::Key_Down);
+            w.openRow(list, 1);
+            w.rightClickRow(list, 3);
+            w.choosePopupItem("&Open");
+            w.close();
+        },
+        &events,
+        [&](Window& w, const Event& ev) {
+            if (ev.kind == EventKind::OpenWindow) {
+                w.setRows(list, { { "Ann", "Lee" }, { "Bob", "Ray" }, { "Zoë", "Nguyễn" } });
+                w.setAlertKeys(list, { KeyDoubleClick });
+            }
+            if (ev.kind == EventKind::NewSelection && ev.key == KeyMouseRight)
+                chosen = w.popup("&Add|-|~&Change|&Open");
+        });
+    EXPECT_EQ(chosen, 3) << "items count without separators";
+    Events expected { { EventKind::OpenWindow, 0 }, { EventKind::NewSelection, list },
+        { EventKind::ScrollDown, list }, { EventKind::NewSelection, list }, { EventKind::AlertKey, list },
+        { EventKind::NewSelection, list }, { EventKind::CloseWindow, 0 } };
+    EXPECT_EQ(events, expected);
+}
+
+TEST(UiWindow, ControlsPlacedByTheDefinitionKeepTheirDialogUnits)
+{
+    WindowDef def;
+    def.name = "BROWSEPRINTBUSINESSCARDS$QUICKWINDOW";
+    def.size = DluSize { 358, 188 };
+    int panel = def.add(ControlDef::panel().at(185, 20, 165, 142));
+    int button = def.add(ControlDef::button("Print Business Card Style 1").at(189, 28, 156, 14));
+    runWindow(def, [&](ScriptedUser& user) {
+        Window& w = user.window("BROWSEPRINTBUSINESSCARDS$QUICKWINDOW").window();
+        EXPECT_EQ(w.position(panel), (DluRect { 185, 20, 165, 142 }));
+        EXPECT_EQ(w.geometry().size(), (DluSize { 358, 188 }));
+        EXPECT_EQ(w.widget(button)->geometry(), w.scale().toPixels(DluRect { 189, 28, 156, 14 }));
+        w.setPosition(button, { 10, 10, 50, 14 });
+        EXPECT_EQ(w.widget(button)->geometry(), w.scale().toPixels(DluRect { 10, 10, 50, 14 }));
+        user.window("BROWSEPRINTBUSINESSCARDS$QUICKWINDOW").close();
+    });
+}
+
+TEST(UiWindow, RegionReportsTheMouseForPictureButtons)
+{
+    WindowDef def;
+    def.name = "MAINMENU$MENUWINDOW";
+    def.size = DluSize { 200, 100 };
+    Events events;
+    runWindow(
+        def,
+        [&](ScriptedUser& user) {
+            WindowDriver w = user.window("MAINMENU$MENUWINDOW");
+            QWidget* region = w.window().widget(15000);
+            ASSERT_NE(region, nullptr);
+            EXPECT_EQ(accessibleName(region), "Names And Information");
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), region->mapToGlobal(QPointF(3, 3)),
+                Qt::LeftButton, Qt::LeftButton, {});
+            QApplication::sendEvent(region, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), region->mapToGlobal(QPointF(3, 3)),
+                Qt::LeftButton, {}, {});
+            QApplication::sendEvent(region, &release);
+            user.settle();
+            w.close();
+        },
+        &events,
+        [](Window& w, const Event& ev) {
+            if (ev.kind == EventKind::OpenWindow)
+                w.create(15000, ControlDef::region().at(20, 20, 40, 30).tip("Names And Information"));
+            if (ev.kind == EventKind::Accepted || ev.kind == EventKind::MouseUp) {
+                EXPECT_TRUE(w.position(15000).contains(ev.mouse));
+            }
+        });
+    Events expected { { EventKind::OpenWindow, 0 }, { EventKind::Accepted, 15000 },
+        { EventKind::MouseUp, 15000 }, { EventKind::CloseWindow, 0 } };
+    EXPECT_EQ(events, expected);
+}
+
+} // namespace
