@@ -1,4 +1,5 @@
 #include "runtime/ui/FontTable.h"
+#include "runtime/ui/ProgramFonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -11,11 +12,12 @@ namespace {
 const QString kDesktopSans = QStringLiteral("<desktop sans>");
 
 // Definition family (case-insensitive) -> installed family.
-const std::array<std::pair<const char*, const char*>, 9> kFamilies { {
+const std::array<std::pair<const char*, const char*>, 12> kFamilies { {
     { "Arial", "Liberation Sans" }, { "Helvetica", "Liberation Sans" },
     { "Times New Roman", "Liberation Serif" }, { "Times", "Liberation Serif" },
     { "Courier New", "Liberation Mono" }, { "Courier", "Liberation Mono" },
-    { "MS Sans Serif", "<desktop sans>" }, { "System", "<desktop sans>" },
+    { "MS Sans Serif", "<desktop sans>" }, { "System", "<desktop sans>" }, { "MICR 010 BT", kMicrFamily },
+    { "MICR 012 BT", kMicrFamily }, { "MICR 013 BT", kMicrFamily },
     { "Symbol", "<desktop sans>" }, // its texts are converted to Unicode signs
 } };
 
@@ -104,6 +106,8 @@ QString installedFamily(const QString& definitionFamily)
     for (const auto& [from, to] : kFamilies) {
         if (name.compare(QLatin1String(from), Qt::CaseInsensitive) == 0) {
             QString mapped = QLatin1String(to);
+            if (mapped == QLatin1String(kMicrFamily))
+                registerProgramFonts(); // so a MICR font draws even where start-up was skipped
             return mapped == kDesktopSans ? desktopSans() : mapped;
         }
     }
