@@ -3,7 +3,8 @@
 # (default: ./data, created with empty files on first use).
 source "$(dirname "$0")/scripts/common.sh"
 install_packages
-build "$ROOT/build" -DDS_BUILD_TESTS=OFF
+configure "$ROOT/build"
+compile "$ROOT/build" directsales
 DATA="${1:-$ROOT/data}"
 mkdir -p "$DATA"
 cd "$DATA"

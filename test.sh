@@ -4,10 +4,11 @@
 source "$(dirname "$0")/scripts/common.sh"
 install_packages
 if [ "${SANITIZE:-0}" = "1" ]; then
-    dir="$ROOT/build-asan"; build "$dir" -DDS_SANITIZE=ON
+    dir="$ROOT/build-asan"; configure "$dir" -DDS_SANITIZE=ON
 else
-    dir="$ROOT/build"; build "$dir"
+    dir="$ROOT/build"; configure "$dir" -DDS_SANITIZE=OFF
 fi
+compile "$dir"
 export QT_QPA_PLATFORM=offscreen
 cd "$dir"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300

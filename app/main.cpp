@@ -1,13 +1,33 @@
-// Start-up: initialise the globals, then hand over to the main menu.
+// Start-up: the window system, the globals at their start values, then the main menu;
+// when the main menu returns, the program ends.
+#include "data/Globals.h"
+#include "frame/HotButtonGlobals.h"
+#include "frame/MainMenu.h"
+#include "frame/ProgramPictures.h"
+#include "runtime/ui/MessageWindow.h"
+#include "runtime/ui/ProgramFonts.h"
+#include "runtime/ui/Scheduler.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <exception>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Names And Information");
-    window.resize(640, 480);
-    window.show();
-    return app.exec();
+    // The program ends when the main menu returns, not when some window closes.
+    app.setQuitOnLastWindowClosed(false);
+    rt::registerProgramFonts();
+    frame::installProgramPictures();
+    rt::installMessageBoxes();
+    data::initGlobals();
+    frame::hotButtonParameters().clear();
+
+    rt::startMainLine(frame::MAINMENU);
+    app.exec();
+    rt::Scheduler& runtime = rt::Scheduler::instance();
+    runtime.shutdown();
+    // A procedure that failed must not end the program as if all went well.
+    if (std::exception_ptr failure = runtime.takeFailure())
+        std::rethrow_exception(failure);
+    return 0;
 }

@@ -14,9 +14,15 @@ install_packages() {
     $sudo apt-get install -y --no-install-recommends "${pkgs[@]}"
 }
 
-# build DIR [extra cmake args...]
-build() {
+# configure DIR [extra cmake args...]: the options are always given in full, so that
+# run.sh and test.sh can share one build folder without one switching off the other's parts.
+configure() {
     local dir="$1"; shift
-    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDS_BUILD_TESTS=ON -DDS_BUILD_BENCH=ON "$@"
+}
+
+# compile DIR [target]
+compile() {
+    local dir="$1"; shift
+    cmake --build "$dir" --parallel "$(nproc)" ${1:+--target "$1"}
 }

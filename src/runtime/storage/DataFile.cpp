@@ -11,6 +11,7 @@
 #include "runtime/storage/Sequence.h"
 #include "runtime/threads/RuntimeThread.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace rt {
@@ -165,6 +166,7 @@ bool DataFile::add()
     st.invalidateSequences();
     st.watchNext = false;
     st.becomeCurrent(sqlite3_last_insert_rowid(st.db.get()), 1);
+    st.highestAdded = std::max(st.highestAdded, st.current);
     for (int n : schema().blobNumbers())
         st.buffer.blob(n).changed = false;
     return succeed();

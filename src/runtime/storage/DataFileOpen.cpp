@@ -8,6 +8,7 @@
 #include "runtime/storage/FileState.h"
 #include "runtime/storage/KeyCollation.h"
 #include "runtime/storage/TableSchema.h"
+#include "runtime/storage/WriteTransaction.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -210,10 +211,9 @@ bool DataFile::close()
         return failWith(LogoutAlreadyActive);
     if (st.locked || st.bulk) {
         st.locked = st.bulk = false;
-        if (st.db.exec("COMMIT") != SQLITE_OK) {
-            failSql(st.db, st.db.errorCode());
+        if (!releaseWriteTransaction(st)) { // rolled back
             unbindNames();
-            st.closeConnection(); // rolls the rest back
+            st.closeConnection();
             return false;
         }
     }

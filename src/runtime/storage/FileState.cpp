@@ -2,6 +2,7 @@
 
 #include "runtime/storage/ErrorState.h"
 #include "runtime/storage/Sequence.h"
+#include "runtime/storage/WriteTransaction.h"
 
 namespace rt {
 
@@ -23,9 +24,10 @@ void FileState::closeConnection()
     statements_.clear();
     // A transaction left open when the thread ends is undone, never half kept.
     if (db && writeTransactionOpen())
-        db.exec("ROLLBACK");
+        undoWriteTransaction(*this, false);
     db.close();
     open = false;
+    highestAdded = 0;
     locked = bulk = inTransaction = transactionIsSavepoint = false;
     dropCurrent();
 }
@@ -108,6 +110,14 @@ void FileState::becomeCurrent(std::int64_t recno, std::int64_t version)
     blobSource = recno;
     watched = watchNext;
     watchNext = false;
+}
+
+void FileState::restoreCurrent(const CurrentRecord& before)
+{
+    if (current != 0 && current == before.recno) {
+        currentVersion = before.version;
+        watched = before.watched;
+    }
 }
 
 void FileState::dropCurrent()

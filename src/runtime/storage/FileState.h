@@ -54,8 +54,21 @@ public:
     std::int64_t current = 0; // record number of the current record; 0 none
     std::int64_t currentVersion = 0;
     std::int64_t blobSource = 0; // record whose blobs the buffer has not fetched yet
+    std::int64_t highestAdded = 0; // the highest record number this connection added
     bool watchNext = false;
     bool watched = false; // the current record was read under watch
+
+    // The current record as a write transaction (or a one-file transaction inside it) found
+    // it: undoing the writes gives it back its version and watch.
+    struct CurrentRecord {
+        std::int64_t recno = 0;
+        std::int64_t version = 0;
+        bool watched = false;
+    };
+    CurrentRecord beforeWrites;
+    CurrentRecord beforeTransaction;
+    CurrentRecord currentRecord() const { return { current, currentVersion, watched }; }
+    void restoreCurrent(const CurrentRecord& before);
 
     // What holds the connection's write transaction open.
     bool locked = false;

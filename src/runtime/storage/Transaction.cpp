@@ -23,12 +23,20 @@ ThreadTransaction& active()
 // when even that fails.
 bool undo(FileState& st)
 {
-    int rc = st.transactionIsSavepoint ? st.db.exec("ROLLBACK TO txn; RELEASE txn") : st.db.exec("ROLLBACK");
-    // A lock or bulk mode taken inside the transaction outlives it.
-    if (!st.transactionIsSavepoint && rc == SQLITE_OK && (st.locked || st.bulk))
-        rc = st.db.exec("BEGIN IMMEDIATE");
+    int rc = SQLITE_OK;
+    if (st.transactionIsSavepoint) {
+        rc = st.db.exec("ROLLBACK TO txn");
+        if (rc == SQLITE_OK)
+            rc = keepRecordNumbers(st);
+        const int released = st.db.exec("RELEASE txn");
+        rc = rc == SQLITE_OK ? released : rc;
+        st.invalidateSequences();
+        st.restoreCurrent(st.beforeTransaction);
+    } else {
+        // A lock or bulk mode taken inside the transaction outlives it.
+        rc = undoWriteTransaction(st, st.locked || st.bulk);
+    }
     st.inTransaction = st.transactionIsSavepoint = false;
-    st.invalidateSequences();
     return rc == SQLITE_OK || st.fail(rc);
 }
 
@@ -52,6 +60,7 @@ bool beginTransaction(DataFile& file, int seconds)
         if (st.db.exec("SAVEPOINT txn") != SQLITE_OK)
             return st.fail(st.db.errorCode());
         st.transactionIsSavepoint = true;
+        st.beforeTransaction = st.currentRecord();
     } else if (holdWriteTransaction(st, std::max(seconds, 0) * 1000) != SQLITE_OK) {
         setError(UnableToLogTransaction);
         return false;

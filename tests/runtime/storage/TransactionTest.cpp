@@ -4,6 +4,10 @@
 #include "runtime/storage/Transaction.h"
 #include "runtime/threads/RuntimeThread.h"
 
+#include <functional>
+#include <iterator>
+#include <utility>
+
 using namespace people;
 
 namespace {
@@ -65,6 +69,65 @@ TEST_F(TransactionTest, ATransactionLeftOpenWhenTheThreadEndsIsUndone)
     rt::setCurrentThread(nullptr);
     worker.clearLocals();
     EXPECT_EQ(people.records(), 0);
+}
+
+// A position or tag may still hold the number of a record whose add was undone; that number
+// must go to no later record, or a rewrite through it would replace someone else's record.
+TEST_F(TransactionTest, AnUndoneAddsRecordNumberIsNeverGivenAgain)
+{
+    const std::pair<const char*, std::function<rt::RecordNumber()>> undoneAdds[] = {
+        // First, so that the file has never kept a record: nothing on disk remembers the number.
+        { "rolled back",
+            [&] {
+                EXPECT_TRUE(rt::beginTransaction(people, 2));
+                const rt::RecordNumber n = add(QStringLiteral("Undone"));
+                EXPECT_TRUE(rt::rollbackTransaction());
+                return n;
+            } },
+        { "commit failed",
+            [&] {
+                EXPECT_TRUE(rt::beginTransaction(people, 2));
+                const rt::RecordNumber n = add(QStringLiteral("Undone"));
+                rt::injectFault(people.diskName(), rt::FaultPoint::Commit, rt::FileSystemError);
+                EXPECT_FALSE(rt::commitTransaction());
+                return n;
+            } },
+        { "rolled back inside the file's lock",
+            [&] {
+                EXPECT_TRUE(people.lock(1));
+                EXPECT_TRUE(rt::beginTransaction(people, 2));
+                const rt::RecordNumber n = add(QStringLiteral("Undone"));
+                EXPECT_TRUE(rt::rollbackTransaction());
+                EXPECT_TRUE(people.unlock());
+                return n;
+            } },
+        { "lock taken inside, then rolled back",
+            [&] {
+                EXPECT_TRUE(rt::beginTransaction(people, 2));
+                EXPECT_TRUE(people.lock(1));
+                const rt::RecordNumber n = add(QStringLiteral("Undone"));
+                EXPECT_TRUE(rt::rollbackTransaction());
+                EXPECT_TRUE(people.unlock());
+                return n;
+            } },
+        { "thread ended with it open",
+            [&] {
+                rt::RuntimeThread worker(3);
+                rt::setCurrentThread(&worker);
+                EXPECT_TRUE(people.open());
+                EXPECT_TRUE(rt::beginTransaction(people, 2));
+                const rt::RecordNumber n = add(QStringLiteral("Undone"));
+                rt::setCurrentThread(nullptr);
+                worker.clearLocals();
+                return n;
+            } },
+    };
+    for (const auto& [how, undoneAdd] : undoneAdds) {
+        const rt::RecordNumber undone = undoneAdd();
+        EXPECT_FALSE(rt::transactionActive()) << how;
+        EXPECT_GT(add(QStringLiteral("Kept")), undone) << how;
+    }
+    EXPECT_EQ(namesIn(key(KEYNAME)), Names(std::size(undoneAdds), QStringLiteral("Kept")));
 }
 
 TEST_F(TransactionTest, AClosedFileCannotBeginOne)

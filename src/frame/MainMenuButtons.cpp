@@ -1,0 +1,81 @@
+#include "frame/MainMenuButtons.h"
+
+#include "frame/ProgramPictures.h"
+#include "runtime/devices/ProgramStart.h"
+
+#include <array>
+
+namespace frame {
+
+namespace {
+
+void runCalculator()
+{
+    rt::runProgram(QStringLiteral("calc.exe "));
+}
+
+void runFileManager()
+{
+    rt::runProgram(QStringLiteral("winfile.exe "));
+}
+
+void runPaintProgram()
+{
+    rt::runProgram(QStringLiteral("Pbrush.exe "));
+}
+
+// The entries without an action wait for the procedures named beside them.
+const std::array<ToolbarButtonDef, 16> toolbar { {
+    { 6, u"Import & Export Files", kStandardTransferIcon, nullptr }, // IMPORTWINDOW
+    { 7, u"Print Blank Checks", "PC04.ICO", nullptr }, // ZERO, then PRINTBLANKCKECKBROWSE
+    { 8, u"Check Appointments", "CLOCK01.ICO", nullptr }, // CHECKAPPOINTMENTS
+    { 9, u"Check Contacts", "CRDFLE10.ICO", nullptr }, // CHECKCONTACTS
+    { 10, u"Monthly Drafts", "PC02.ICO", nullptr }, // MONTHLYDRAFTS
+    { 11, u"Check Register And Reprint Checks", "NOTE14.ICO", nullptr }, // PRINTEDCHECKS
+    { 12, u"Post And Print Checks", "CHECK.ICO", nullptr }, // POSTCHECKS
+    { 13, u"", "WINCALC.ICO", runCalculator }, { 14, u"Windows File Manager", "FILES04.ICO", runFileManager },
+    { 15, u"Invoice Files", "PAGE.ICO", nullptr }, // SharedRequest 4, then SELECTCOMPANY
+    { 16, u"Paint Brush", "PBRUSH4.ICO", runPaintProgram },
+    { 17, u"Word Processor", "NOTE17.ICO", nullptr }, // WORD
+    { 18, u"Help - Print Manual", kStandardHelpIcon, nullptr }, // HELPBROWSE
+    { 19, u"Telephone Area Codes", "PHONE10.ICO", nullptr }, // AREACODES
+    { 20, u"Zip Codes", "MAIL16B.ICO", nullptr }, // ZIPCODE
+    { 21, u"Names & Information Files", "CRDFLE04.ICO", nullptr }, // BROWSEMAIL
+} };
+
+// Panels of 42 x 34 dialog units in one row beneath the picture, the exit last.
+constexpr rt::DluRect panelAt(int place)
+{
+    return { 4 + place * 50, 271, 42, 34 };
+}
+
+const std::array<PictureButtonDef, 8> picture { {
+    { "COMPUER.ICO", u"Names And Information", u"N", u"Click.WAV", u"Click.WAV", 0x60C3, panelAt(0),
+        nullptr }, // BROWSEMAIL
+    { "CHECK1.ICO", u"Post And Print Checks", u"P", u"CASH1.WAV", u"CASH1.WAV", 0x60C3, panelAt(1),
+        nullptr }, // POSTCHECKS
+    { "PROGRESS.ICO", u"Check Register Reprint Checks", u"R", u"Click.WAV", u"Click.WAV", 0x60C3, panelAt(2),
+        nullptr }, // PRINTEDCHECKS
+    { "EDIT.ICO", u"Monthly Drafts", u"M", u"CASH1.WAV", u"CASH1.WAV", 0x60C3, panelAt(3),
+        nullptr }, // MONTHLYDRAFTS
+    { "RENDER~1.ICO", u"Print Business Cards And Return Address Labels", u"B", u"Click.WAV", u"Click.WAV",
+        0x60C3, panelAt(4), nullptr }, // BROWSEPRINTBUSINESSCARDS
+    { "INFO.ICO", u"", u"Information", u"", u"", 0x7000, panelAt(5), nullptr }, // INFORMATION
+    { "EXIT.ICO", u"", u"EXIT", u"Click.WAV", u"OPEN.WAV", 0x60C3, panelAt(7), nullptr, true },
+    { "WORDDOC.ICO", u"", u"Word Processing", u"Click.WAV", u"Click.WAV", 0x6043, panelAt(6),
+        nullptr }, // WORD
+} };
+
+} // namespace
+
+std::span<const ToolbarButtonDef> toolbarButtons()
+{
+    return toolbar;
+}
+
+std::span<const PictureButtonDef> pictureButtons()
+{
+    return picture;
+}
+
+} // namespace frame

@@ -1,0 +1,46 @@
+#pragma once
+// The completed pages of one report run, held in memory (nothing of a page is written to
+// disk), with the fonts their texts use, the paper they are for and how many copies of the
+// whole set a print makes.
+
+#include "runtime/report/Page.h"
+#include "runtime/report/Paper.h"
+#include "runtime/ui/FontTable.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace rt {
+
+class PageQueue {
+public:
+    bool empty() const { return pages_.empty(); }
+    int size() const { return static_cast<int>(pages_.size()); }
+    const Page& page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
+    const std::vector<Page>& pages() const { return pages_; }
+    void push(Page page) { pages_.push_back(std::move(page)); }
+    // Drops the pages, the fonts and the copy count.
+    void clear();
+
+    // The index of a font, added when new.
+    std::uint16_t fontIndex(const FontDef& font);
+    const FontDef& font(std::uint16_t index) const { return fonts_.at(index); }
+    const std::vector<FontDef>& fonts() const { return fonts_; }
+
+    const Paper& paper() const { return paper_; }
+    void setPaper(const Paper& paper) { paper_ = paper; }
+
+    int copies() const { return copies_; }
+    void setCopies(int copies) { copies_ = copies < 1 ? 1 : copies; }
+
+private:
+    std::vector<Page> pages_;
+    std::vector<FontDef> fonts_;
+    Paper paper_;
+    int copies_ = 1;
+};
+
+// Two definition fonts are the same font when every attribute matches.
+bool sameFont(const FontDef& a, const FontDef& b);
+
+} // namespace rt

@@ -1,0 +1,29 @@
+#pragma once
+// The PDF printer: prints a job into one PDF file. Every paper size is its paper.
+
+#include "runtime/report/PrinterDevice.h"
+
+namespace rt {
+
+class PdfPrinter : public PrinterDevice {
+public:
+    // Each job replaces the file at `path`; pages without paper of their own are `paper`.
+    PdfPrinter(QString name, QString path, QPageSize paper = QPageSize(QPageSize::Letter));
+
+    QString name() const override { return name_; }
+    bool hasPaper(int code) const override;
+    QPageSize defaultPaper() const override { return paper_; }
+    bool print(const PageQueue& pages) override;
+
+    const QString& path() const { return path_; }
+
+    // Dots per inch of the PDF's drawing.
+    static constexpr int Resolution = 1200;
+
+private:
+    QString name_;
+    QString path_;
+    QPageSize paper_;
+};
+
+} // namespace rt

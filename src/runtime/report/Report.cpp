@@ -1,0 +1,197 @@
+#include "runtime/report/Report.h"
+
+#include <cmath>
+
+namespace rt {
+
+namespace {
+
+Mils ceilMils(double thousandths)
+{
+    return Mils(std::int32_t(std::ceil(thousandths - 1e-6)));
+}
+
+QString textOf(const Value& v)
+{
+    return std::holds_alternative<QString>(v) ? std::get<QString>(v) : std::get<Decimal>(v).toText();
+}
+
+} // namespace
+
+Report::Report(ReportDef def)
+    : def_(std::move(def))
+{
+}
+
+Report::PreparedBand Report::prepare(const ReportBand& band)
+{
+    PreparedBand p;
+    p.band = &band;
+    p.controls.reserve(band.controls.size());
+    for (const ReportControl& c : band.controls) {
+        const FontDef font = mergedFont(def_.font, c.fontDef());
+        p.controls.push_back({ &c, queue_.fontIndex(font), isSymbolFont(font.family) });
+    }
+    return p;
+}
+
+void Report::open(MilsSize printerPaper)
+{
+    queue_.clear();
+    if (std::optional<QPageSize> size = pageSizeOf(def_.paper)) {
+        paperSize_ = milsSizeOf(*size);
+        queue_.setPaper(def_.paper);
+    } else {
+        paperSize_ = printerPaper;
+    }
+    queue_.setCopies(copies_);
+    header_ = prepare(def_.pageHeader);
+    footer_ = prepare(def_.pageFooter);
+    form_ = prepare(def_.form);
+    detail_ = prepare(def_.detail);
+    groupHeaders_.clear();
+    groupFooters_.clear();
+    for (const BreakGroup& g : def_.breaks) {
+        groupHeaders_.push_back(prepare(g.header));
+        groupFooters_.push_back(prepare(g.footer));
+    }
+    groupKeys_.assign(def_.breaks.size(), std::nullopt);
+    groupsOpen_ = false;
+    page_.reset();
+    open_ = true;
+}
+
+int Report::printDetail()
+{
+    if (!def_.breaks.empty()) {
+        // The outermost group whose key changed closes, with every group inside it.
+        std::size_t changed = def_.breaks.size();
+        std::vector<Value> keys;
+        keys.reserve(def_.breaks.size());
+        for (std::size_t i = 0; i < def_.breaks.size(); ++i) {
+            keys.push_back(def_.breaks[i].key ? def_.breaks[i].key() : Value {});
+            if (changed == def_.breaks.size() && (!groupKeys_[i] || !(*groupKeys_[i] == keys[i])))
+                changed = i;
+        }
+        if (groupsOpen_)
+            for (std::size_t i = def_.breaks.size(); i-- > changed;)
+                printFlowing(groupFooters_[i]);
+        for (std::size_t i = changed; i < def_.breaks.size(); ++i) {
+            printFlowing(groupHeaders_[i]);
+            groupKeys_[i] = keys[i];
+        }
+        groupsOpen_ = true;
+    }
+    printFlowing(detail_);
+    return queue_.size();
+}
+
+void Report::finish()
+{
+    if (!open_)
+        return;
+    if (groupsOpen_) {
+        for (std::size_t i = def_.breaks.size(); i-- > 0;)
+            printFlowing(groupFooters_[i]);
+        groupsOpen_ = false;
+    }
+    if (page_)
+        completePage();
+}
+
+void Report::printFlowing(const PreparedBand& prepared)
+{
+    const ReportBand& band = *prepared.band;
+    const Mils height = band.printedHeight();
+    if (height <= Mils() && band.controls.empty())
+        return;
+    const Mils width = band.rect.width > Mils() ? band.rect.width : def_.area.width;
+    if (!page_)
+        startPage();
+    if (cursorX_ > Mils() && cursorX_ + width > def_.area.width)
+        nextRow();
+    // A band taller than the whole area still prints, alone on its page.
+    if (cursorX_ == Mils() && cursorY_ > Mils() && cursorY_ + height > def_.area.height) {
+        completePage();
+        startPage();
+    }
+    printAt(prepared, { def_.area.x + cursorX_, def_.area.y + cursorY_ });
+    cursorX_ += width;
+    if (rowHeight_ < height)
+        rowHeight_ = height;
+}
+
+void Report::nextRow()
+{
+    cursorY_ += rowHeight_;
+    cursorX_ = Mils();
+    rowHeight_ = Mils();
+}
+
+void Report::startPage()
+{
+    page_.emplace();
+    page_->paper = paperSize_;
+    cursorX_ = cursorY_ = rowHeight_ = Mils();
+    // The form lies beneath everything else on the page.
+    printAt(form_, form_.band->rect.topLeft());
+    printAt(header_, header_.band->rect.topLeft());
+}
+
+void Report::completePage()
+{
+    printAt(footer_, footer_.band->rect.topLeft());
+    queue_.push(std::move(*page_));
+    page_.reset();
+}
+
+void Report::printAt(const PreparedBand& band, MilsPoint origin)
+{
+    const MilsPoint at = origin + offset_;
+    for (const Prepared& c : band.controls)
+        placeControl(c, at);
+}
+
+void Report::placeControl(const Prepared& p, MilsPoint origin)
+{
+    const ReportControl& c = *p.control;
+    PageItem item;
+    item.rect.x = origin.x + c.position().x;
+    item.rect.y = origin.y + c.position().y;
+    switch (c.kind()) {
+    case ReportControlKind::String:
+    case ReportControlKind::TextBox: {
+        item.kind = PageItemKind::Text;
+        item.font = p.font;
+        item.align = c.alignment();
+        item.indent = c.indent();
+        item.wrap = c.kind() == ReportControlKind::TextBox;
+        QString shown = item.wrap ? (c.value() ? textOf(c.value()()) : c.text()) : c.shownText(pageNumber());
+        item.text = p.symbol ? symbolText(shown) : std::move(shown);
+        if (!c.width() || !c.height()) {
+            const QFontMetricsF& m = metrics_.metrics(p.font, queue_.font(p.font));
+            item.rect.width = c.width() ? *c.width() : ceilMils(m.horizontalAdvance(item.text)) + c.indent();
+            item.rect.height = c.height() ? *c.height() : ceilMils(m.height());
+        } else {
+            item.rect.width = *c.width();
+            item.rect.height = *c.height();
+        }
+        break;
+    }
+    case ReportControlKind::Line:
+    case ReportControlKind::Box:
+    case ReportControlKind::Image:
+        item.kind = c.kind() == ReportControlKind::Line ? PageItemKind::Line
+            : c.kind() == ReportControlKind::Box        ? PageItemKind::Box
+                                                        : PageItemKind::Image;
+        item.rect.width = c.width().value_or(Mils());
+        item.rect.height = c.height().value_or(Mils());
+        item.pen = c.pen();
+        item.fill = c.fillColour();
+        item.text = c.text();
+        break;
+    }
+    page_->items.push_back(std::move(item));
+}
+
+} // namespace rt

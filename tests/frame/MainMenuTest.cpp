@@ -1,0 +1,220 @@
+// The main menu through the scripted user: the first start in an empty folder, the picture
+// buttons' sounds and clicks, the toolbar and the menu, and the way out.
+#include "frame/MainMenu.h"
+
+#include "frame/HotButton.h"
+#include "frame/ProgramPictures.h"
+#include "runtime/devices/testing/ProgramLog.h"
+#include "runtime/devices/testing/SoundLog.h"
+#include "runtime/ui/Window.h"
+#include "runtime/ui/testing/ScriptedUser.h"
+#include "shared/TempDataFolder.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMouseEvent>
+
+namespace {
+
+using rt::testing::ScriptedUser;
+using rt::testing::WindowDriver;
+
+const QString kWindow = QLatin1String(frame::kMainMenuWindow);
+
+class FrameMainMenu : public testing_shared::TempDataFolder {
+protected:
+    void SetUp() override
+    {
+        TempDataFolder::SetUp();
+        frame::installProgramPictures();
+    }
+
+    // Runs the main menu to its end; `script` acts on it, and must end it.
+    void runMenu(const std::function<void(ScriptedUser&, WindowDriver&)>& script)
+    {
+        ScriptedUser::run(
+            [this] {
+                frame::MAINMENU();
+                configOpenAfterwards = data::CONFIG.isOpen();
+            },
+            [&](ScriptedUser& user) {
+                WindowDriver menu = user.window(kWindow);
+                script(user, menu);
+            });
+    }
+
+    int configRecords()
+    {
+        EXPECT_TRUE(data::CONFIG.open());
+        const int n = int(data::CONFIG.records());
+        data::CONFIG.close();
+        return n;
+    }
+
+    rt::testing::SoundLog sounds;
+    rt::testing::ProgramLog programs;
+    bool configOpenAfterwards = true;
+};
+
+frame::HotButton* pictureButton(WindowDriver& menu, const QString& name)
+{
+    for (frame::HotButton* b : menu.window().widget()->findChildren<frame::HotButton*>())
+        if (b->accessibleName() == name)
+            return b;
+    ADD_FAILURE() << "no picture button " << name.toStdString();
+    return nullptr;
+}
+
+void sendMouse(QWidget* w, QEvent::Type type, QPoint at)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, at, w->mapToGlobal(at), button, held, {});
+    QApplication::sendEvent(w, &e);
+}
+
+// The panel is the top of the button, its label beneath.
+QPoint onPanel(const QWidget* b)
+{
+    return { b->width() / 2, 8 };
+}
+
+QPoint farOff(const QWidget* b)
+{
+    return { b->width() / 2, b->height() + 60 };
+}
+
+void click(ScriptedUser& user, QWidget* b)
+{
+    sendMouse(b, QEvent::MouseMove, onPanel(b));
+    sendMouse(b, QEvent::MouseButtonPress, onPanel(b));
+    sendMouse(b, QEvent::MouseButtonRelease, onPanel(b));
+    user.settle();
+}
+
+TEST_F(FrameMainMenu, FirstStartGivesConfigItsOneRecordAndLaterStartsAddNone)
+{
+    for (int start = 1; start <= 2; ++start) {
+        runMenu([](ScriptedUser&, WindowDriver& menu) {
+            EXPECT_EQ(menu.title(), QStringLiteral("Quillfern  5.50"));
+            menu.press("E&xit");
+        });
+        EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("CONFIG.TPS"))).isFile());
+        EXPECT_EQ(configRecords(), 1) << "start " << start;
+        EXPECT_FALSE(configOpenAfterwards) << "start " << start;
+        EXPECT_EQ(data::fileUseCounter(data::CONFIG), 0);
+    }
+}
+
+TEST_F(FrameMainMenu, TheExitButtonClicksOpensAndEndsTheProgramAtOnce)
+{
+    runMenu([this](ScriptedUser& user, WindowDriver& menu) {
+        EXPECT_EQ(sounds.played(), QStringList({ "OPEN.WAV" })) << "the menu opens with its sound";
+        sounds.clear();
+        frame::HotButton* exit = pictureButton(menu, QStringLiteral("EXIT"));
+        ASSERT_TRUE(exit && exit->isEnabled());
+        click(user, exit);
+    });
+    EXPECT_EQ(sounds.played(), QStringList({ "Click.WAV", "OPEN.WAV" }));
+    EXPECT_FALSE(configOpenAfterwards);
+}
+
+TEST_F(FrameMainMenu, PressingSlidingOffAndReleasingRunsNothingAndPlaysOnlyThePressSound)
+{
+    runMenu([this](ScriptedUser& user, WindowDriver& menu) {
+        sounds.clear();
+        frame::HotButton* exit = pictureButton(menu, QStringLiteral("EXIT"));
+        ASSERT_TRUE(exit);
+        sendMouse(exit, QEvent::MouseMove, onPanel(exit));
+        sendMouse(exit, QEvent::MouseButtonPress, onPanel(exit));
+        sendMouse(exit, QEvent::MouseMove, farOff(exit));
+        sendMouse(exit, QEvent::MouseButtonRelease, farOff(exit));
+        EXPECT_TRUE(user.isOpen(kWindow));
+        EXPECT_EQ(sounds.played(), QStringList({ "Click.WAV" }));
+        menu.press("E&xit");
+    });
+}
+
+// In the order they are set up. Until their procedures are part of the program, the other
+// picture buttons are disabled and keep their tips; a click on one plays nothing and calls
+// nothing.
+TEST_F(FrameMainMenu, PictureButtonsWithoutTheirProcedureAreDisabledWithTheirTips)
+{
+    struct Expected {
+        const char* name;
+        const char* tip;
+        bool enabled;
+    };
+    const Expected expected[] = {
+        { "Names And Information", "Names And Information", false },
+        { "Post And Print Checks", "Post And Print Checks", false },
+        { "Check Register Reprint Checks", "Check Register Reprint Checks", false },
+        { "Monthly Drafts", "Monthly Drafts", false },
+        { "Print Business Cards And Return Address Labels", "Print Business Cards And Return Address Labels",
+            false },
+        { "Information", "", false },
+        { "EXIT", "", true },
+        { "Word Processing", "", false },
+    };
+    runMenu([&](ScriptedUser& user, WindowDriver& menu) {
+        int region = 15003; // each button numbers four controls, from 15000 on
+        for (const Expected& e : expected) {
+            frame::HotButton* b = pictureButton(menu, QLatin1String(e.name));
+            ASSERT_TRUE(b);
+            EXPECT_EQ(b->isEnabled(), e.enabled) << e.name;
+            EXPECT_EQ(b->toolTip(), QLatin1String(e.tip)) << e.name;
+            EXPECT_EQ(b->regionControl(), region) << e.name << " is not set up in its turn";
+            region += 4;
+        }
+        sounds.clear();
+        click(user, pictureButton(menu, QStringLiteral("Information")));
+        click(user, pictureButton(menu, QStringLiteral("Names And Information")));
+        EXPECT_TRUE(sounds.played().isEmpty());
+        EXPECT_EQ(user.openWindowNames(), QStringList({ kWindow }));
+        menu.press("E&xit");
+    });
+}
+
+TEST_F(FrameMainMenu, ToolbarButtonsCarryTheirTipsAndOnlyTheOutsideProgramsWorkYet)
+{
+    struct Expected {
+        int control;
+        const char* tip;
+        const char* program; // nullptr: disabled until its procedure lands
+    };
+    const Expected expected[] = {
+        { 6, "Import & Export Files", nullptr },
+        { 7, "Print Blank Checks", nullptr },
+        { 8, "Check Appointments", nullptr },
+        { 9, "Check Contacts", nullptr },
+        { 10, "Monthly Drafts", nullptr },
+        { 11, "Check Register And Reprint Checks", nullptr },
+        { 12, "Post And Print Checks", nullptr },
+        { 13, "", "calc.exe " },
+        { 14, "Windows File Manager", "winfile.exe " },
+        { 15, "Invoice Files", nullptr },
+        { 16, "Paint Brush", "Pbrush.exe " },
+        { 17, "Word Processor", nullptr },
+        { 18, "Help - Print Manual", nullptr },
+        { 19, "Telephone Area Codes", nullptr },
+        { 20, "Zip Codes", nullptr },
+        { 21, "Names & Information Files", nullptr },
+    };
+    runMenu([&](ScriptedUser&, WindowDriver& menu) {
+        for (const Expected& e : expected) {
+            EXPECT_EQ(menu.window().tip(e.control), QLatin1String(e.tip)) << e.control;
+            EXPECT_EQ(menu.isEnabled(e.control), e.program != nullptr) << e.control;
+            if (!e.program)
+                continue;
+            programs.clear();
+            menu.press(e.control);
+            EXPECT_EQ(programs.started(), QStringList({ e.program })) << e.control;
+            EXPECT_TRUE(menu.window().isOpen());
+        }
+        EXPECT_FALSE(menu.isEnabled(frame::ConfigureModemItem));
+        EXPECT_TRUE(menu.window().exists(frame::Item2Menu));
+        menu.press("E&xit");
+    });
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+// The PDF printer's output, read back with the poppler tools: text where the display list
+// puts it, in the fonts of the font table, and a page that renders. Skipped where the tools
+// are not installed (package poppler-utils).
+
+#include "runtime/report/PdfPrinter.h"
+#include "runtime/report/Report.h"
+
+#include "LabelFixture.h"
+#include "runtime/ui/testing/TestApplication.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace rt;
+
+namespace {
+
+struct Word {
+    QString text;
+    double xMin, yMin, xMax, yMax; // points
+};
+
+// The tool's output; nullopt when it failed.
+std::optional<QString> run(const QString& tool, const QStringList& args)
+{
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Every word of the first page with its box, from pdftotext's bounding-box output.
+std::vector<Word> words(const QString& pdf)
+{
+    const QString html
+        = run(QStringLiteral("pdftotext"), { "-bbox", "-f", "1", "-l", "1", pdf, "-" }).value_or(QString());
+    static const QRegularExpression re(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<Word> out;
+    for (const QRegularExpressionMatch& m : re.globalMatch(html))
+        out.push_back({ m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+            m.captured(3).toDouble(), m.captured(4).toDouble() });
+    return out;
+}
+
+double points(Mils m)
+{
+    return m.value() * 72.0 / 1000.0;
+}
+
+class PdfOutput : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rt::testing::ensureApplication();
+        for (const char* tool : { "pdftotext", "pdftoppm", "pdffonts", "pdfinfo" })
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                GTEST_SKIP() << tool << " is not installed (poppler-utils)";
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    // One page: a line of labels, a bold heading, a right-aligned amount and a rule.
+    void print()
+    {
+        fixture.fill(3);
+        ReportDef def = fixture.labels();
+        def.pageHeader.at(500, 100, 7500, 300)
+            .add(ReportControl::string("Mailing Labels").at(94, 63).font({ "Arial", 18, true }))
+            .add(ReportControl::string([] { return Value(Decimal::fromScaled(123456, 2)); }, "@n$*10.2")
+                     .at(5000, 63, 2500, 250)
+                     .align(Align::Right)
+                     .font({ "Courier New", 12 }))
+            .add(ReportControl::line().at(0, 350, 7500, 0).penWidth(20));
+        Report report(def);
+        report.open({ Mils(8500), Mils(11000) });
+        for (fixture.current = 0; fixture.current < 3; ++fixture.current)
+            report.printDetail();
+        report.finish();
+        pages = report.pages();
+        PdfPrinter printer(QStringLiteral("PDF"), pdf());
+        ASSERT_TRUE(printer.print(pages));
+    }
+
+    QString pdf() const { return dir.filePath(QStringLiteral("labels.pdf")); }
+
+    QTemporaryDir dir;
+    report_testing::LabelFixture fixture;
+    PageQueue pages;
+};
+
+TEST_F(PdfOutput, TextLandsWhereTheDisplayListPutsIt)
+{
+    print();
+    const std::vector<Word> found = words(pdf());
+    ASSERT_FALSE(found.empty());
+    int checked = 0;
+    for (const PageItem& item : pages.page(0).items) {
+        if (item.kind != PageItemKind::Text)
+            continue;
+        const QString first = item.text.trimmed().section(QLatin1Char(' '), 0, 0);
+        // The same word may print several times: take the one nearest the item.
+        auto w = found.end();
+        double nearest = 1e9;
+        for (auto it = found.begin(); it != found.end(); ++it) {
+            const double d
+                = std::abs(it->yMin - points(item.rect.y)) + std::abs(it->xMin - points(item.rect.x));
+            if (it->text == first && d < nearest) {
+                nearest = d;
+                w = it;
+            }
+        }
+        ASSERT_NE(w, found.end()) << first.toStdString();
+        if (item.align == Align::Right) {
+            EXPECT_NEAR(w->xMax, points(item.rect.right()), 0.25) << first.toStdString();
+        } else {
+            EXPECT_NEAR(w->xMin, points(item.rect.x), 0.25) << first.toStdString();
+        }
+        // The word's box starts at the top of the text line, as the item's does; a quarter point
+        // is 3.5 thousandths of an inch.
+        EXPECT_NEAR(w->yMin, points(item.rect.y), 0.25) << first.toStdString();
+        ++checked;
+    }
+    EXPECT_EQ(checked, 11);
+    // The paper is letter, 612 by 792 points.
+    const QString info = run(QStringLiteral("pdfinfo"), { pdf() }).value_or(QString());
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(R"(Page size:\s+612 x 792)"))))
+        << info.toStdString();
+}
+
+TEST_F(PdfOutput, FontsAreTheFontTablesStandIns)
+{
+    print();
+    const QString fonts = run(QStringLiteral("pdffonts"), { pdf() }).value_or(QString());
+    EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans-Bold"))) << fonts.toStdString();
+    EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral(R"(LiberationSans(?!-))"))))
+        << fonts.toStdString();
+    EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationMono"))) << fonts.toStdString();
+}
+
+TEST_F(PdfOutput, ThePageRendersWithInkInsideEachItem)
+{
+    print();
+    const QString png = dir.filePath(QStringLiteral("page"));
+    ASSERT_TRUE(run(QStringLiteral("pdftoppm"), { "-png", "-r", "100", "-singlefile", pdf(), png }));
+    QImage image(png + QStringLiteral(".png"));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(850, 1100));
+    auto inkIn = [&](const MilsRect& r) {
+        for (int y = r.y.value() / 10; y <= r.bottom().value() / 10; ++y)
+            for (int x = r.x.value() / 10; x <= r.right().value() / 10; ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    for (const PageItem& item : pages.page(0).items)
+        EXPECT_TRUE(inkIn(item.rect)) << item.text.toStdString();
+    EXPECT_FALSE(inkIn(milsRect(250, 2000, 8000, 8000))) << "nothing below the first row of labels";
+}
+
+} // namespace
