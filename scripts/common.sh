@@ -11,7 +11,7 @@ install_packages() {
     if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
     export DEBIAN_FRONTEND=noninteractive
     $sudo apt-get update
-    $sudo apt-get install -y --no-install-recommends "${pkgs[@]}"
+    $sudo apt-get install -y "${pkgs[@]}"
 }
 
 # configure DIR [extra cmake args...]: the options are always given in full, so that
