@@ -103,6 +103,7 @@ private:
 
     const ListOrderDef& currentOrder() const;
     int orderIndex(std::uint8_t number) const;
+    bool isRowControl(int control) const;
     bool quickScan(bool on);
     void yieldToOtherTasks();
 

@@ -11,8 +11,6 @@
 namespace rt {
 
 class PageView : public QWidget {
-    Q_OBJECT
-
 public:
     PageView(const PageQueue& pages, QWidget* parent = nullptr);
 
