@@ -32,16 +32,6 @@ bool failWith(int code)
     return false;
 }
 
-bool failSql(SqlConnection& db, int rc)
-{
-    const int code = storageErrorFor(rc);
-    if (code == FileSystemError)
-        setFileSystemError(QString::number(rc), db ? db.errorText() : QString::fromUtf8(sqlite3_errstr(rc)));
-    else
-        setError(code);
-    return false;
-}
-
 // Readable in every case the layer meets: a file written by this layer with the same
 // declaration. 47 when it holds another declaration (or is no file of this layer), 46 when
 // a key's index is missing or differs (with checkKeys), 32 when it stays locked.

@@ -112,12 +112,17 @@ void FileState::becomeCurrent(std::int64_t recno, std::int64_t version)
     watchNext = false;
 }
 
-void FileState::restoreCurrent(const CurrentRecord& before)
+void FileState::writesUndone(const CurrentRecord& before)
 {
     if (current != 0 && current == before.recno) {
         currentVersion = before.version;
         watched = before.watched;
     }
+    for (int n : schema.blobNumbers()) {
+        RecordBuffer::Blob& b = buffer.blob(n);
+        b.changed = b.changed || b.loaded;
+    }
+    invalidateSequences();
 }
 
 void FileState::dropCurrent()
@@ -147,7 +152,7 @@ int storageErrorFor(int rc)
     }
 }
 
-bool FileState::fail(int rc)
+bool failSql(const SqlConnection& db, int rc)
 {
     const int code = storageErrorFor(rc);
     if (code == FileSystemError)
@@ -155,6 +160,11 @@ bool FileState::fail(int rc)
     else
         setError(code);
     return false;
+}
+
+bool FileState::fail(int rc)
+{
+    return failSql(db, rc);
 }
 
 } // namespace rt

@@ -59,7 +59,7 @@ public:
     bool watched = false; // the current record was read under watch
 
     // The current record as a write transaction (or a one-file transaction inside it) found
-    // it: undoing the writes gives it back its version and watch.
+    // it, for undoing its writes.
     struct CurrentRecord {
         std::int64_t recno = 0;
         std::int64_t version = 0;
@@ -68,7 +68,10 @@ public:
     CurrentRecord beforeWrites;
     CurrentRecord beforeTransaction;
     CurrentRecord currentRecord() const { return { current, currentVersion, watched }; }
-    void restoreCurrent(const CurrentRecord& before);
+    // After this thread's writes since `before` were undone: the current record gets back its
+    // version and watch, the next add or rewrite takes the buffer's blobs again (what the file
+    // holds of them is no longer known), and sequences read again.
+    void writesUndone(const CurrentRecord& before);
 
     // What holds the connection's write transaction open.
     bool locked = false;
@@ -103,5 +106,7 @@ private:
 // Error code for a SQLite result: 32 busy, 40 uniqueness, 5 read-only, else 90 with the
 // engine's code and text.
 int storageErrorFor(int rc);
+// Sets the thread's error state from a SQLite result code on that connection; returns false.
+bool failSql(const SqlConnection& db, int rc);
 
 } // namespace rt

@@ -268,7 +268,7 @@ QString TableSchema::seek(int key, bool forward) const
         .arg(selectList_, table_, where, orderBy(key, ascending));
 }
 
-QString TableSchema::getByKey(int key) const
+QString TableSchema::keyEquals(int key) const
 {
     QStringList terms;
     for (const KeyPart& p : decl_->keys[key].parts)
@@ -279,25 +279,22 @@ QString TableSchema::getByKey(int key) const
     QString where = terms.join(QStringLiteral(" AND "));
     if (decl_->keys[key].optional)
         where += QStringLiteral(" AND ") + optionalCondition(key);
+    return where;
+}
+
+QString TableSchema::getByKey(int key) const
+{
     // Among duplicates the first in the key's order; a unique key has one at most.
     const QString order = decl_->keys[key].duplicates
         ? QStringLiteral(" ORDER BY ") + orderBy(key, !descending(key))
         : QString();
-    return QStringLiteral("SELECT %1 FROM %2 WHERE %3%4 LIMIT 1").arg(selectList_, table_, where, order);
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3%4 LIMIT 1")
+        .arg(selectList_, table_, keyEquals(key), order);
 }
 
 QString TableSchema::duplicate(int key) const
 {
-    QStringList terms;
-    for (const KeyPart& p : decl_->keys[key].parts)
-        terms << column(p.field)
-                + (decl_->fields[p.field].isString()
-                        ? QStringLiteral(" = ? COLLATE ") + QLatin1String(keyCollationName)
-                        : QStringLiteral(" = ?"));
-    QString where = terms.join(QStringLiteral(" AND "));
-    if (decl_->keys[key].optional)
-        where += QStringLiteral(" AND ") + optionalCondition(key);
-    return QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND recno <> ? LIMIT 1").arg(table_, where);
+    return QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND recno <> ? LIMIT 1").arg(table_, keyEquals(key));
 }
 
 QString TableSchema::updateBlob(int number) const

@@ -64,6 +64,8 @@ private:
     QString keyColumns(int key) const;
     QString orderBy(int key, bool ascending) const;
     QString optionalCondition(int key) const;
+    // Every key part equal to its bound value (one per part), the entry in the key too.
+    QString keyEquals(int key) const;
     void check();
 
     const FileDecl* decl_;

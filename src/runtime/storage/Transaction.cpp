@@ -30,8 +30,7 @@ bool undo(FileState& st)
             rc = keepRecordNumbers(st);
         const int released = st.db.exec("RELEASE txn");
         rc = rc == SQLITE_OK ? released : rc;
-        st.invalidateSequences();
-        st.restoreCurrent(st.beforeTransaction);
+        st.writesUndone(st.beforeTransaction);
     } else {
         // A lock or bulk mode taken inside the transaction outlives it.
         rc = undoWriteTransaction(st, st.locked || st.bulk);

@@ -71,8 +71,7 @@ int keepRecordNumbers(FileState& st)
 
 int undoWriteTransaction(FileState& st, bool keepOpen)
 {
-    st.invalidateSequences();
-    st.restoreCurrent(st.beforeWrites);
+    st.writesUndone(st.beforeWrites);
     if (transactionActive(st) && st.db.exec("ROLLBACK TO writes") == SQLITE_OK) {
         const int kept = keepRecordNumbers(st);
         if (keepOpen)

@@ -79,6 +79,37 @@ TEST_F(StationsTest, WatchComparesAgainstOtherThreadsToo)
     other.clearLocals();
 }
 
+// Saving again after a failed commit: the undone rewrite must leave the record watched as it
+// was read, or the retry would silently write over another station's change.
+TEST_F(StationsTest, AWatchSurvivesAnUndoneRewrite)
+{
+    const rt::RecordNumber n = add(QStringLiteral("Ann"), QStringLiteral("Oslo"));
+    rt::RuntimeThread other(8);
+    for (const bool otherStationWrites : { false, true }) {
+        ASSERT_TRUE(people.watch());
+        ASSERT_TRUE(people.get(n));
+        people.buffer().set(CITY, u"Mine");
+        ASSERT_TRUE(rt::beginTransaction(people, 2));
+        ASSERT_TRUE(people.rewrite());
+        rt::injectFault(people.diskName(), rt::FaultPoint::Commit, rt::FileSystemError);
+        ASSERT_FALSE(rt::commitTransaction());
+
+        if (otherStationWrites)
+            onThread(other, [&] {
+                ASSERT_TRUE(people.open());
+                ASSERT_TRUE(people.get(n));
+                people.buffer().set(CITY, u"Theirs");
+                ASSERT_TRUE(people.rewrite());
+                people.close();
+            });
+        EXPECT_EQ(people.rewrite(), !otherStationWrites);
+        EXPECT_EQ(rt::errorCode(), otherStationWrites ? rt::RecordChangedByAnotherStation : 0);
+    }
+    other.clearLocals();
+    ASSERT_TRUE(people.get(n));
+    EXPECT_EQ(people.buffer().text(CITY).trimmed(), QStringLiteral("Theirs"));
+}
+
 TEST_F(StationsTest, ATransactionWaitsForAnotherProcessesLockThenGivesUp)
 {
     QProcess holder;

@@ -130,6 +130,26 @@ TEST_F(TransactionTest, AnUndoneAddsRecordNumberIsNeverGivenAgain)
     EXPECT_EQ(namesIn(key(KEYNAME)), Names(std::size(undoneAdds), QStringLiteral("Kept")));
 }
 
+// The record form's "try to save again" after a failed commit: the retry must write the whole
+// buffer, blobs included, or it would report a save that lost the letter.
+TEST_F(TransactionTest, ARewriteAfterAnUndoneOneWritesTheBlobAgain)
+{
+    const rt::RecordNumber n = add(QStringLiteral("Ann"));
+    const QByteArray letter("new\0letter", 10);
+    ASSERT_TRUE(people.setBlob(PHOTO, letter));
+    ASSERT_TRUE(rt::beginTransaction(people, 2));
+    ASSERT_TRUE(people.rewrite());
+    rt::injectFault(people.diskName(), rt::FaultPoint::Commit, rt::FileSystemError);
+    ASSERT_FALSE(rt::commitTransaction());
+
+    ASSERT_TRUE(rt::beginTransaction(people, 2));
+    ASSERT_TRUE(people.rewrite());
+    ASSERT_TRUE(rt::commitTransaction());
+    people.clear();
+    ASSERT_TRUE(people.get(n));
+    EXPECT_EQ(people.blob(PHOTO), letter);
+}
+
 TEST_F(TransactionTest, AClosedFileCannotBeginOne)
 {
     people.close();
