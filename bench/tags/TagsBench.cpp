@@ -88,6 +88,9 @@ void freshCopy(bool withTable1)
     shared::tagCountCache() = {};
 }
 
+// The key's entries are a partial index; a statement names its condition to use it.
+#define IN_PTRKEY " AND (USR <> 0 OR TBL <> 0 OR PTR <> 0)"
+
 struct PlainConnection {
     sqlite3* db = nullptr;
     PlainConnection()
@@ -110,7 +113,8 @@ struct PlainConnection {
 bool tagPlain()
 {
     PlainConnection plain;
-    sqlite3_stmt* find = plain.prepare("SELECT recno FROM TAGFILE WHERE USR = 0 AND TBL = 1 AND PTR = ?");
+    sqlite3_stmt* find
+        = plain.prepare("SELECT recno FROM TAGFILE WHERE USR = 0 AND TBL = 1 AND PTR = ?" IN_PTRKEY);
     sqlite3_stmt* add = plain.prepare("INSERT INTO TAGFILE (USR, TBL, PTR, VAL) VALUES (0, 1, ?, ?)");
     plain.exec("BEGIN IMMEDIATE");
     bool ok = true;
@@ -186,7 +190,8 @@ void IsTagged_Plain(benchmark::State& state)
 {
     freshCopy(true);
     PlainConnection plain;
-    sqlite3_stmt* find = plain.prepare("SELECT * FROM TAGFILE WHERE USR = 0 AND TBL = 1 AND PTR = ?");
+    sqlite3_stmt* find
+        = plain.prepare("SELECT * FROM TAGFILE WHERE USR = 0 AND TBL = 1 AND PTR = ?" IN_PTRKEY);
     std::int64_t found = 0;
     for (auto _ : state) {
         for (RecordPointer p : randomPointers()) {
@@ -216,7 +221,7 @@ void Count_Plain(benchmark::State& state)
 {
     freshCopy(true);
     PlainConnection plain;
-    sqlite3_stmt* count = plain.prepare("SELECT COUNT(*) FROM TAGFILE WHERE USR = 0 AND TBL = 1");
+    sqlite3_stmt* count = plain.prepare("SELECT COUNT(*) FROM TAGFILE WHERE USR = 0 AND TBL = 1" IN_PTRKEY);
     std::int64_t n = 0;
     for (auto _ : state) {
         sqlite3_step(count);
@@ -245,7 +250,7 @@ void Clear_Plain(benchmark::State& state)
         freshCopy(true);
         state.ResumeTiming();
         PlainConnection plain;
-        plain.exec("BEGIN IMMEDIATE; DELETE FROM TAGFILE WHERE USR = 0 AND TBL = 1; COMMIT");
+        plain.exec("BEGIN IMMEDIATE; DELETE FROM TAGFILE WHERE USR = 0 AND TBL = 1" IN_PTRKEY "; COMMIT");
     }
 }
 

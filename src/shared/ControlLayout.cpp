@@ -88,8 +88,7 @@ std::int64_t layoutFactor(int newSize, int recordedSize)
     const std::int64_t numerator = std::int64_t(newSize) * kFactorOne * 2;
     const std::int64_t denominator = std::int64_t(recordedSize) * 2;
     const bool negative = (numerator < 0) != (denominator < 0);
-    const std::int64_t magnitude
-        = (std::abs(numerator) + std::abs(denominator) / 2) / std::abs(denominator);
+    const std::int64_t magnitude = (std::abs(numerator) + std::abs(denominator) / 2) / std::abs(denominator);
     return negative ? -magnitude : magnitude;
 }
 

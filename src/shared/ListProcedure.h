@@ -39,6 +39,9 @@ public:
     void forceRefresh() { forcedRefresh_ = true; }
     void RefreshList();
     void RegetHighlighted();
+    void PrepareStops();
+    // The frame's handling of one event, as the event loop gives it.
+    void handle(const rt::Event& e);
 
     // The state a test or a hook reads.
     const PageQueue& page() const { return PageQueue_; }
@@ -58,7 +61,6 @@ private:
     enum Verdict : std::uint8_t { Take = 0, EndOfWalk = 1, Skip = 2 };
 
     // events
-    void handle(const rt::Event& e);
     void onOpen();
     void onButton(int button);
     void onNewSelection(const rt::Event& e);
@@ -87,7 +89,6 @@ private:
     void typeOnSimpleList(const QString& typed);
     void setKeyFieldFromLocator(const ListOrderDef& order);
     void endTypedLocator();
-    void PrepareStops();
     void onThumbReleased();
     void setThumbAfterMove(bool reachedStart, bool reachedEnd);
 
@@ -103,7 +104,6 @@ private:
 
     const ListOrderDef& currentOrder() const;
     int orderIndex(std::uint8_t number) const;
-    bool isRowControl(int control) const;
     bool quickScan(bool on);
     void yieldToOtherTasks();
 
@@ -133,6 +133,14 @@ private:
     bool forcedRefresh_ = false;
     bool selectionPosted_ = false;
     bool closing_ = false; // a read failed: the window is asked to close
+
+    // Where the source stands after the last fetch: just past that edge row in that
+    // direction, unless it has moved since (then the fetch starts again from the row).
+    struct SourceAtEdge {
+        std::uint64_t moves = ~std::uint64_t(0);
+        bool forward = true;
+        QString position;
+    } atEdge_;
 };
 
 } // namespace shared

@@ -34,6 +34,7 @@ void ListRowSource::setTaggedOnly(TagTableNumber table)
 bool ListRowSource::open()
 {
     close();
+    ++moves_;
     if (!view_.open())
         return false;
     open_ = true;
@@ -55,6 +56,7 @@ bool ListRowSource::open()
 
 void ListRowSource::close()
 {
+    ++moves_;
     view_.close();
     filter_.reset();
     open_ = false;
@@ -71,6 +73,7 @@ rt::KeyTuple ListRowSource::tuple(std::vector<rt::KeyCell> cells, bool lowest) c
 
 bool ListRowSource::setOrderFrom()
 {
+    ++moves_;
     if (!indexed_)
         return view_.setOrderFrom();
     anchor_ = Anchor::From;
@@ -81,6 +84,7 @@ bool ListRowSource::setOrderFrom()
 
 bool ListRowSource::reset(const QString& position)
 {
+    ++moves_;
     if (!indexed_)
         return view_.reset(position);
     const auto pos = rt::decodePosition(file_->decl(), position);
@@ -140,6 +144,7 @@ std::size_t ListRowSource::entryFor(bool forward, bool& none) const
 
 bool ListRowSource::step(bool forward)
 {
+    ++moves_;
     if (!open_) {
         rt::setError(rt::FileNotOpen);
         return false;

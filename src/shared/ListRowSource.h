@@ -10,6 +10,7 @@
 #include "shared/TaggedRowIndex.h"
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 namespace shared {
@@ -46,6 +47,10 @@ public:
     // Whether the tagged records are being read through their tags.
     bool readsThroughTags() const { return open_ && indexed_; }
 
+    // Counts every operation that moves the source, so a caller can tell that nothing moved
+    // it since its own last read.
+    std::uint64_t moves() const { return moves_; }
+
 private:
     enum class Anchor { Start, From, At, After };
     bool step(bool forward);
@@ -66,6 +71,7 @@ private:
     std::optional<rt::Expression> filter_;
     Anchor anchor_ = Anchor::Start;
     rt::KeyTuple anchorAt_;
+    std::uint64_t moves_ = 0;
 };
 
 } // namespace shared

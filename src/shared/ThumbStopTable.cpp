@@ -12,11 +12,12 @@ bool atOrAfter(const rt::Value& stop, const rt::Value& key)
 {
     if (const auto* text = std::get_if<QString>(&stop)) {
         const QString k = std::holds_alternative<QString>(key) ? std::get<QString>(key)
-                                                                : std::get<rt::Decimal>(key).toText();
+                                                               : std::get<rt::Decimal>(key).toText();
         return rt::compareStrings(text->toUpper(), k.toUpper()) >= 0;
     }
-    const rt::Decimal k = std::holds_alternative<rt::Decimal>(key) ? std::get<rt::Decimal>(key)
-                                                                   : rt::Decimal::fromText(std::get<QString>(key));
+    const rt::Decimal k = std::holds_alternative<rt::Decimal>(key)
+        ? std::get<rt::Decimal>(key)
+        : rt::Decimal::fromText(std::get<QString>(key));
     return std::get<rt::Decimal>(stop) >= k;
 }
 
@@ -35,7 +36,8 @@ void ThumbStopTable::prepareNumbers(const rt::Decimal& high, const rt::Decimal& 
     PrepareNumberThumbStops(high.toDouble(), low.toDouble());
     stops_.clear();
     for (int i = 1; i <= ThumbStopCount; ++i)
-        stops_.emplace_back(rt::Decimal::fromText(QString::number(NumberThumbStop(), 'f', 9)).rounded(places));
+        stops_.emplace_back(
+            rt::Decimal::fromText(QString::number(NumberThumbStop(), 'f', 9)).rounded(places));
 }
 
 int ThumbStopTable::positionOf(const rt::Value& key) const

@@ -11,6 +11,8 @@
 namespace rt {
 
 class PageView : public QWidget {
+    Q_OBJECT
+
 public:
     PageView(const PageQueue& pages, QWidget* parent = nullptr);
 

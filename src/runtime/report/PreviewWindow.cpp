@@ -43,7 +43,7 @@ WindowDef PreviewWindow::definition()
     def.add(ControlDef::button(QStringLiteral("&Last")).at(122, 4, 36, 14));
     def.add(ControlDef::string(QString()).at(162, 7, 64, 10));
     def.add(ControlDef::prompt(QStringLiteral("&Zoom:")).at(228, 7, 22, 10));
-    def.add(ControlDef::dropList(bindText(zoomText_, QStringLiteral("Zoom")), kZooms).at(252, 4, 40, 60));
+    def.add(ControlDef::dropList(bindText(zoomText_, QStringLiteral("Zoom")), kZooms).at(252, 4, 40, 13));
     def.add(ControlDef::prompt(QStringLiteral("C&opies:")).at(298, 7, 28, 10));
     def.add(ControlDef::spin(
         bindFunctions({ QStringLiteral("Copies"), [this] { return QString::number(copies_); },

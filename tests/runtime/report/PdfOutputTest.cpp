@@ -65,7 +65,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
     }
 
-    // One page: a line of labels, a bold heading, a right-aligned amount and a rule.
+    // One page: a line of labels, a bold heading, a right-aligned amount, a rule and a MICR line.
     void print()
     {
         fixture.fill(3);
@@ -77,6 +77,11 @@ protected:
                      .align(Align::Right)
                      .font({ "Courier New", 12 }))
             .add(ReportControl::line().at(0, 350, 7500, 0).penWidth(20));
+        def.pageFooter.at(250, 9000, 8000, 300)
+            .add(ReportControl::string(
+                [] { return Value(QStringLiteral("c1001c a123456789a 12345678c")); }, "@s70")
+                     .at(1427, 0, 8000, 271)
+                     .font({ "MICR 012 BT", 18 }));
         Report report(def);
         report.open({ Mils(8500), Mils(11000) });
         for (fixture.current = 0; fixture.current < 3; ++fixture.current)
@@ -110,7 +115,8 @@ TEST_F(PdfOutput, TextLandsWhereTheDisplayListPutsIt)
         for (auto it = found.begin(); it != found.end(); ++it) {
             const double d
                 = std::abs(it->yMin - points(item.rect.y)) + std::abs(it->xMin - points(item.rect.x));
-            if (it->text == first && d < nearest) {
+            // The E-13B font draws "a" and "A" with one glyph, which reads back as "A".
+            if (it->text.compare(first, Qt::CaseInsensitive) == 0 && d < nearest) {
                 nearest = d;
                 w = it;
             }
@@ -126,7 +132,7 @@ TEST_F(PdfOutput, TextLandsWhereTheDisplayListPutsIt)
         EXPECT_NEAR(w->yMin, points(item.rect.y), 0.25) << first.toStdString();
         ++checked;
     }
-    EXPECT_EQ(checked, 11);
+    EXPECT_EQ(checked, 12);
     // The paper is letter, 612 by 792 points.
     const QString info = run(QStringLiteral("pdfinfo"), { pdf() }).value_or(QString());
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(R"(Page size:\s+612 x 792)"))))
@@ -141,6 +147,8 @@ TEST_F(PdfOutput, FontsAreTheFontTablesStandIns)
     EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral(R"(LiberationSans(?!-))"))))
         << fonts.toStdString();
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationMono"))) << fonts.toStdString();
+    EXPECT_TRUE(fonts.contains(QStringLiteral("Quillfern")))
+        << "the MICR line's E-13B font: " << fonts.toStdString();
 }
 
 TEST_F(PdfOutput, ThePageRendersWithInkInsideEachItem)
@@ -160,7 +168,7 @@ TEST_F(PdfOutput, ThePageRendersWithInkInsideEachItem)
     };
     for (const PageItem& item : pages.page(0).items)
         EXPECT_TRUE(inkIn(item.rect)) << item.text.toStdString();
-    EXPECT_FALSE(inkIn(milsRect(250, 2000, 8000, 8000))) << "nothing below the first row of labels";
+    EXPECT_FALSE(inkIn(milsRect(250, 2000, 8000, 6900))) << "nothing between the labels and the MICR line";
 }
 
 } // namespace

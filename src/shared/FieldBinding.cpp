@@ -1,0 +1,20 @@
+#include "shared/FieldBinding.h"
+
+#include "runtime/storage/DataFile.h"
+#include "runtime/ui/PictureBinding.h"
+
+namespace shared {
+
+rt::BindingPtr bindField(rt::FieldRef field, const QString& picture)
+{
+    // The window reads and writes its controls from Qt's callbacks too, outside any runtime
+    // thread: the binding holds on to the buffer of the thread that built the window.
+    rt::RecordBuffer* buffer = &field.file->buffer();
+    const int index = field.index;
+    rt::ValueAccess access;
+    access.get = [buffer, index] { return buffer->value(index); };
+    access.set = [buffer, index](const rt::Value& v) { buffer->assign(index, v); };
+    return rt::bindPicture(field.name(), picture, std::move(access));
+}
+
+} // namespace shared
