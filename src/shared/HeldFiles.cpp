@@ -29,21 +29,30 @@ HeldFiles::~HeldFiles()
 
 void HeldFiles::acquire(rt::DataFile& file)
 {
-    if (threadHolds(file) == 0 || !file.isOpen())
-        OpenFileWithRecovery(file, false, true, true, rt::ReadWriteDenyNone);
-    ++data::fileUseCounter(file);
-    ++threadHolds(file);
+    useOnThisThread(file, rt::ReadWriteDenyNone);
     files_.push_back(&file);
 }
 
 void HeldFiles::releaseAll()
 {
-    for (rt::DataFile* file : files_) {
-        --data::fileUseCounter(*file);
-        if (--threadHolds(*file) == 0)
-            file->close();
-    }
+    for (rt::DataFile* file : files_)
+        endUseOnThisThread(*file);
     files_.clear();
+}
+
+void HeldFiles::useOnThisThread(rt::DataFile& file, int access)
+{
+    if (threadHolds(file) == 0 || !file.isOpen())
+        OpenFileWithRecovery(file, false, true, false, access);
+    ++data::fileUseCounter(file);
+    ++threadHolds(file);
+}
+
+void HeldFiles::endUseOnThisThread(rt::DataFile& file)
+{
+    --data::fileUseCounter(file);
+    if (--threadHolds(file) == 0)
+        file.close();
 }
 
 int HeldFiles::heldOnThisThread(const rt::DataFile& file)

@@ -26,8 +26,15 @@ public:
     bool empty() const { return files_.empty(); }
     const std::vector<rt::DataFile*>& files() const { return files_; }
 
-    // How many procedures of the running runtime thread hold the file.
+    // How many uses the running runtime thread has of the file (procedures holding it, and
+    // the tag services' own uses).
     static int heldOnThisThread(const rt::DataFile& file);
+
+    // One use of the file on this runtime thread, counted with the procedures' holds so
+    // that the thread's connection closes only with its last use of any kind; the file is
+    // opened through OpenFileWithRecovery with `access` when this thread has it closed.
+    static void useOnThisThread(rt::DataFile& file, int access);
+    static void endUseOnThisThread(rt::DataFile& file);
 
 private:
     std::vector<rt::DataFile*> files_;

@@ -162,16 +162,33 @@ void ListProcedure::readFailed()
 std::uint8_t ListProcedure::ListRecordTest()
 {
     RecordVerdict = Take;
-    if (TaggedOnlyFilter && !IsTagged(def_.tagTable, RecordPointer(def_.file->recordNumber())))
+    // Records read through their tags are tagged.
+    if (TaggedOnlyFilter && !source_.readsThroughTags() && !isTagged(RecordPointer(source_.recordNumber())))
         RecordVerdict = Skip;
     return RecordVerdict;
 }
 
+bool ListProcedure::isTagged(RecordPointer pointer)
+{
+    if (!tagsKnown_) {
+        tagsKnown_ = true;
+        tagsInMemory_ = def_.tagTable != 0 && tagged_.load(def_.tagTable, ListRowSource::TagLookupLimit);
+    }
+    return tagsInMemory_ ? tagged_.contains(pointer) : IsTagged(def_.tagTable, pointer) != 0;
+}
+
+void ListProcedure::tagsChanged()
+{
+    tagsKnown_ = false;
+    source_.tagsChanged();
+}
+
 void ListProcedure::RecordToRow(PageRow& row)
 {
-    if (def_.showsTagMarks)
-        row.mark = IsTagged(def_.tagTable, RecordPointer(def_.file->recordNumber())) ? QStringLiteral("X")
-                                                                                     : QString();
+    if (def_.showsTagMarks) {
+        const bool tagged = source_.readsThroughTags() || isTagged(RecordPointer(source_.recordNumber()));
+        row.mark = tagged ? QStringLiteral("X") : QString();
+    }
     row.fields.clear();
     for (const rt::FieldRef& f : def_.columns)
         row.fields.push_back(f.value());

@@ -360,7 +360,7 @@ void ListProcedure::CheckOrder()
         def_.orders[i].keyField.clear();
     }
     ListOrder = chosen;
-    source_.tagsChanged(); // a forced rebuild sees tags set elsewhere meanwhile
+    tagsChanged(); // a forced rebuild sees tags set elsewhere meanwhile
     RegetHighlighted();
     ResetSequence();
     if (previous == 0) {
@@ -418,7 +418,7 @@ void ListProcedure::FormCallRoutine(std::int32_t request)
     g.NavigationRequest = 0;
     def_.recordForm();
     frame_.OutcomeCode = g.SharedResponse;
-    source_.tagsChanged();
+    tagsChanged();
     ResetSequence();
 
     if (request == DeleteRecord) {
@@ -456,7 +456,7 @@ void ListProcedure::searchCall()
             break;
         request = ChangeRecord; // the user chose to edit the record found
     }
-    source_.tagsChanged();
+    tagsChanged();
     if (frame_.OutcomeCode < 0) {
         if (!TaggedOnlyFilter) {
             window().post(rt::EventKind::Accepted, def_.buttons.showTagged);

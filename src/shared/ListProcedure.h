@@ -16,6 +16,7 @@
 #include "shared/PageQueue.h"
 #include "shared/ProcedureFrame.h"
 #include "shared/ProcedureWindow.h"
+#include "shared/TaggedPointers.h"
 #include "shared/ThumbStopTable.h"
 
 #include <cstdint>
@@ -81,6 +82,8 @@ private:
     void RecordToRow(PageRow& row);
     void RowToRecord(int row);
     std::uint8_t ListRecordTest();
+    bool isTagged(RecordPointer pointer);
+    void tagsChanged();
     void readFailed();
 
     // locators and the thumb
@@ -141,6 +144,12 @@ private:
         bool forward = true;
         QString position;
     } atEdge_;
+
+    // The tags of the list's table, read once per rebuild; per row from the tag file when
+    // the table holds too many to keep.
+    TaggedPointers tagged_;
+    bool tagsKnown_ = false;
+    bool tagsInMemory_ = false;
 };
 
 } // namespace shared

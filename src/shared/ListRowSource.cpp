@@ -40,15 +40,17 @@ bool ListRowSource::open()
     open_ = true;
     if (taggedTable_ == 0)
         return true;
+    if (!rt::isBlank(filterText_))
+        filter_ = rt::Expression::compile(filterText_, rt::threadBindings());
     if (indexStale_ || indexedKey_ != key_.index) {
-        indexed_ = index_.build(*file_, key_.index, taggedTable_, TagLookupLimit);
+        indexed_
+            = index_.build(*file_, key_.index, taggedTable_, TagLookupLimit, filter_ ? &*filter_ : nullptr);
         indexStale_ = !indexed_; // a file with many tags is asked again next time
         indexedKey_ = key_.index;
     } else {
         indexed_ = true;
     }
-    if (indexed_ && !rt::isBlank(filterText_))
-        filter_ = rt::Expression::compile(filterText_, rt::threadBindings());
+    delivered_ = 0;
     anchor_ = Anchor::Start;
     rt::clearError();
     return true;
@@ -61,6 +63,7 @@ void ListRowSource::close()
     filter_.reset();
     open_ = false;
     indexed_ = false;
+    delivered_ = 0;
 }
 
 rt::KeyTuple ListRowSource::tuple(std::vector<rt::KeyCell> cells, bool lowest) const
@@ -160,11 +163,16 @@ bool ListRowSource::step(bool forward)
         }
         anchor_ = Anchor::After;
         anchorAt_ = index_.at(i);
-        // A record deleted since, or one the order's filter turns down, is passed over.
-        if (!file_->get(rt::RecordNumber(anchorAt_.recno)))
-            continue;
-        if (filter_ && !filter_->test())
-            continue;
+        if (const rt::RecordBuffer* kept = index_.record(i)) {
+            file_->buffer() = *kept;
+        } else {
+            // A record deleted since, or one the order's filter turns down now, is passed over.
+            if (!file_->get(rt::RecordNumber(anchorAt_.recno)))
+                continue;
+            if (filter_ && !filter_->test())
+                continue;
+        }
+        delivered_ = anchorAt_.recno;
         rt::clearError();
         return true;
     }
@@ -182,7 +190,19 @@ bool ListRowSource::previous()
 
 QString ListRowSource::position()
 {
-    return indexed_ ? file_->position(key_) : view_.position();
+    if (!indexed_)
+        return view_.position();
+    if (delivered_ == 0) {
+        rt::setError(rt::RecordNotAvailable);
+        return {};
+    }
+    return rt::encodePosition(file_->decl(), key_.index,
+        rt::RowCodec::keyCells(file_->buffer(), file_->decl().keys[std::size_t(key_.index)]), delivered_);
+}
+
+rt::RecordNumber ListRowSource::recordNumber() const
+{
+    return indexed_ ? delivered_ : file_->recordNumber();
 }
 
 } // namespace shared

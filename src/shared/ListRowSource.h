@@ -3,7 +3,9 @@
 // filter, or, while the list shows only tagged records, those records looked up through
 // their tags in the same order. Both read alike, leave the record in the file's buffer as
 // the current record and give the same positions, so the list frame does not tell them
-// apart. With many tags the view is read instead and the list's record test skips the rest.
+// apart (except that a tagged record kept by the index is delivered into the buffer without
+// being read, so that its number and position come from here, not from the file). With many
+// tags the view is read instead and the list's record test skips the rest.
 
 #include "runtime/expr/Expression.h"
 #include "runtime/storage/View.h"
@@ -41,11 +43,13 @@ public:
     bool reset(const QString& position);
     bool next(); // 33 at the end
     bool previous(); // 33 at the start
-    // The current record's position in the order.
+    // The current record's position in the order, and its record number.
     QString position();
+    rt::RecordNumber recordNumber() const;
 
-    // Whether the tagged records are being read through their tags.
-    bool readsThroughTags() const { return open_ && indexed_; }
+    // Whether every record read is tagged: the tagged records are read through their tags,
+    // and no tag has been set or cleared since they were looked up.
+    bool readsThroughTags() const { return open_ && indexed_ && !indexStale_; }
 
     // Counts every operation that moves the source, so a caller can tell that nothing moved
     // it since its own last read.
@@ -71,6 +75,7 @@ private:
     std::optional<rt::Expression> filter_;
     Anchor anchor_ = Anchor::Start;
     rt::KeyTuple anchorAt_;
+    rt::RecordNumber delivered_ = 0; // the record the last read delivered, in index mode
     std::uint64_t moves_ = 0;
 };
 

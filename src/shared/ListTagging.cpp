@@ -18,7 +18,7 @@ void ListProcedure::tagHighlighted(bool tag)
         SetTag_(def_.tagTable, pointer, def_.file->field(0).text());
     else
         ClrTag_(def_.tagTable, pointer);
-    source_.tagsChanged();
+    tagsChanged();
     PageRow& row = PageQueue_.row(SelectedRow);
     row.mark = tag ? QStringLiteral("X") : QString();
     showPage();
@@ -38,13 +38,14 @@ void ListProcedure::tagEveryRecord(bool tag)
                 break; // the walk ends at the first error, 33 at the end
             if (ListRecordTest() != Take)
                 continue;
-            const RecordPointer pointer = RecordPointer(def_.file->recordNumber());
+            const RecordPointer pointer = RecordPointer(source_.recordNumber());
             if (tag)
                 SetTag_(def_.tagTable, pointer, def_.file->field(0).text());
             else
                 ClrTag_(def_.tagTable, pointer);
         }
-        source_.tagsChanged();
+        tagsChanged();
+        ResetSequence(); // a list of tagged records only looks them up again
         FillPage();
     }
     window().setChoice(def_.list, SelectedRow);
@@ -64,8 +65,7 @@ void ListProcedure::moveToTagged(Direction direction)
             yieldToOtherTasks();
             if (!read())
                 break;
-            if (ListRecordTest() == Take
-                && IsTagged(def_.tagTable, RecordPointer(def_.file->recordNumber()))) {
+            if (ListRecordTest() == Take && isTagged(RecordPointer(source_.recordNumber()))) {
                 found = true;
                 break;
             }
@@ -77,6 +77,8 @@ void ListProcedure::moveToTagged(Direction direction)
         return;
     }
     // At the very record: among equal key values its key value alone would find the first.
+    if (source_.recordNumber() != def_.file->recordNumber())
+        def_.file->get(source_.recordNumber()); // a record the tag index kept is made current
     LocateMode = 3;
     LocateRecord();
 }
@@ -88,7 +90,7 @@ void ListProcedure::toggleShowTagged()
     if (def_.buttons.showTagged)
         w.setText(def_.buttons.showTagged,
             TaggedOnlyFilter ? QStringLiteral("Sho&w All") : QStringLiteral("Sho&w Tagged"));
-    source_.tagsChanged();
+    tagsChanged();
     LocateMode = 2;
     LocateRecord();
     w.select(def_.list);
@@ -111,7 +113,7 @@ void ListProcedure::recomputeTotal()
     bool failed = false;
     if (walk.open()) {
         while (walk.next())
-            if (!t.taggedOnly || IsTagged(def_.tagTable, RecordPointer(file.recordNumber())))
+            if (!t.taggedOnly || isTagged(RecordPointer(file.recordNumber())))
                 sum = sum + t.amount.decimal();
         failed = rt::errorCode() != rt::RecordNotAvailable;
     }

@@ -5,7 +5,6 @@
 #include "runtime/storage/ErrorState.h"
 #include "runtime/threads/RuntimeThread.h"
 #include "shared/HeldFiles.h"
-#include "shared/OpenFileWithRecovery.h"
 #include "shared/ProgramEnd.h"
 
 #include <limits>
@@ -14,49 +13,42 @@ namespace shared::tagfile {
 
 namespace {
 
-// This runtime thread's uses of the tag file; the file state is per thread, so each thread
-// opens and closes its own connection.
-struct ThreadUses {
-    int uses = 0;
-    bool walkHeld = false;
+// Whether this runtime thread's walk holds a use of the tag file.
+struct ThreadWalk {
+    bool held = false;
 };
 
-ThreadUses& uses()
+bool& walkHeld()
 {
-    return rt::threadLocal<ThreadUses>();
+    return rt::threadLocal<ThreadWalk>().held;
 }
 
 } // namespace
 
+// Counted with the procedures that hold the file, so that neither closes it under the other.
 void open()
 {
-    if (!data::TAGFILE.isOpen())
-        OpenFileWithRecovery(data::TAGFILE, false, true, false, data::globals().TagFileOpenMode);
-    ++data::fileUseCounter(data::TAGFILE);
-    ++uses().uses;
+    HeldFiles::useOnThisThread(data::TAGFILE, data::globals().TagFileOpenMode);
 }
 
 void close()
 {
-    --data::fileUseCounter(data::TAGFILE);
-    // A procedure of this thread may hold the file through its frame as well.
-    if (--uses().uses == 0 && HeldFiles::heldOnThisThread(data::TAGFILE) == 0)
-        data::TAGFILE.close();
+    HeldFiles::endUseOnThisThread(data::TAGFILE);
 }
 
 void holdForWalk()
 {
-    if (uses().walkHeld)
+    if (walkHeld())
         return;
     open();
-    uses().walkHeld = true;
+    walkHeld() = true;
 }
 
 void releaseWalk()
 {
-    if (!uses().walkHeld)
+    if (!walkHeld())
         return;
-    uses().walkHeld = false;
+    walkHeld() = false;
     close();
 }
 

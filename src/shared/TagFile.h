@@ -9,9 +9,10 @@
 namespace shared::tagfile {
 
 // Opens the tag file on this runtime thread when it is not open yet (through
-// OpenFileWithRecovery, with TagFileOpenMode), and counts the use.
+// OpenFileWithRecovery, with TagFileOpenMode), and counts the use with the procedures'
+// holds of it (HeldFiles).
 void open();
-// Counts a use out; the file closes once this thread has no use of it left.
+// Counts a use out; the file closes once this thread has no use of it left, of either kind.
 void close();
 
 // The walk of FirstTaggedPointer holds one use until it ends, however often it is restarted.

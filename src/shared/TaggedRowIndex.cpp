@@ -40,9 +40,10 @@ std::size_t TaggedRowIndex::firstFrom(const rt::KeyTuple& t, bool strictly) cons
     return std::size_t(it - entries_.begin());
 }
 
-bool TaggedRowIndex::build(rt::DataFile& file, int key, TagTableNumber table, std::size_t limit)
+bool TaggedRowIndex::build(
+    rt::DataFile& file, int key, TagTableNumber table, std::size_t limit, const rt::Expression* filter)
 {
-    entries_.clear();
+    clear();
     descending_ = key >= 0 && file.schema().descending(key);
 
     std::vector<RecordPointer> pointers;
@@ -57,20 +58,35 @@ bool TaggedRowIndex::build(rt::DataFile& file, int key, TagTableNumber table, st
     const rt::RecordBuffer saved = file.buffer();
     const rt::RecordNumber current = file.recordNumber();
     const rt::KeyDecl* k = key >= 0 ? &file.decl().keys[std::size_t(key)] : nullptr;
+    const bool keep = pointers.size() <= KeptRecordLimit;
+    struct Read {
+        rt::KeyTuple tuple;
+        std::optional<rt::RecordBuffer> record;
+    };
+    std::vector<Read> read;
     for (RecordPointer p : pointers) {
         if (!file.get(rt::RecordNumber(p)))
             continue; // tagged, but gone since
-        rt::KeyTuple t;
+        if (filter && !filter->test())
+            continue; // the order's filter turns it down
+        Read r;
         if (k) {
-            t.cells = rt::RowCodec::keyCells(file.buffer(), *k);
-            if (k->optional && rt::RowCodec::allBlank(t.cells))
+            r.tuple.cells = rt::RowCodec::keyCells(file.buffer(), *k);
+            if (k->optional && rt::RowCodec::allBlank(r.tuple.cells))
                 continue; // no entry in this key: the view would not meet it either
         }
-        t.recno = p;
-        entries_.push_back(std::move(t));
+        r.tuple.recno = p;
+        if (keep)
+            r.record = file.buffer();
+        read.push_back(std::move(r));
     }
-    std::sort(entries_.begin(), entries_.end(),
-        [this](const rt::KeyTuple& a, const rt::KeyTuple& b) { return compare(a, b) < 0; });
+    std::sort(read.begin(), read.end(),
+        [this](const Read& a, const Read& b) { return compare(a.tuple, b.tuple) < 0; });
+    for (Read& r : read) {
+        entries_.push_back(std::move(r.tuple));
+        if (keep)
+            records_.push_back(std::move(*r.record));
+    }
 
     if (current > 0)
         file.get(current);

@@ -310,3 +310,38 @@ TEST_F(SharedList, AddClearsTheBufferForTheForm)
 }
 
 } // namespace
+
+namespace {
+
+using rt::testing::ScriptedUser;
+using rt::testing::WindowDriver;
+using namespace testing_shared;
+
+class SharedSimpleList : public ListFixture { };
+
+// The simple kind's typing: the same letter steps through the rows that start with it, then
+// starts over at the first.
+TEST_F(SharedSimpleList, TheSameLetterStepsThroughItsRows)
+{
+    addContacts({ { "Anna", "A", {} }, { "Bert", "B", {} }, { "Bob", "C", {} }, { "Cora", "D", {} } });
+    runList(
+        [&](ScriptedUser&, WindowDriver& w) {
+            QStringList seen;
+            for (int i = 0; i < 3; ++i) {
+                w.key(TestList, Qt::Key_B, QStringLiteral("b"));
+                seen << highlighted(w);
+            }
+            EXPECT_EQ(seen, QStringList({ "Bert", "Bob", "Bert" }));
+            w.press("Close");
+        },
+        0,
+        [](shared::ListDef& def) {
+            def.kind = shared::ListKind::Simple;
+            def.sheet = 0;
+            def.orders.resize(1);
+            def.orders[0].locator = 0;
+            def.orders[0].stops = shared::StopKind::None;
+        });
+}
+
+} // namespace

@@ -64,6 +64,28 @@ TEST_F(SharedListTags, ShowTaggedShowsOnlyTheTaggedAndBack)
     });
 }
 
+// Among the tagged rows, read through the tags, the tag buttons still act on the right records.
+TEST_F(SharedListTags, TagButtonsWorkAmongTheTaggedRows)
+{
+    addNumberedContacts(40);
+    for (int record : { 4, 9, 30 })
+        shared::SetTag_(1, record, QStringLiteral("x"));
+    runList([&](ScriptedUser&, WindowDriver& w) {
+        w.press("Sho&w Tagged");
+        ASSERT_TRUE(running->readsThroughTags());
+        w.press("&Next Tag");
+        EXPECT_EQ(highlighted(w), QStringLiteral("Name009"));
+        w.press("&Untag");
+        w.press("Sho&w All");
+        w.press("Sho&w Tagged");
+        EXPECT_EQ(column(w, 1), QStringList({ "Name004", "Name030" }));
+        w.press("Unta&g All");
+        EXPECT_EQ(w.window().rowCount(TestList), 0);
+        w.press("Close");
+    });
+    EXPECT_EQ(shared::FirstTaggedPointer(1), 0);
+}
+
 TEST_F(SharedListTags, ShowTaggedWithoutTagsIsEmptyAndATagOfAGoneRecordIsPassedOver)
 {
     addNumberedContacts(10);
@@ -124,6 +146,55 @@ TEST_F(SharedListTags, TagAllAndUntagAll)
         w.press("Close");
     });
     EXPECT_EQ(shared::FirstTaggedPointer(1), 0);
+}
+
+} // namespace
+
+namespace {
+
+using rt::testing::ScriptedUser;
+using rt::testing::WindowDriver;
+using namespace testing_shared;
+
+class SharedListSearch : public ListFixture { };
+
+// A search that tagged records switches the list to them; asked to edit what it found
+// (answer 11), the search form is called again to change the record.
+TEST_F(SharedListSearch, ASearchThatTagsShowsTheTaggedRecords)
+{
+    addNumberedContacts(30);
+    std::vector<std::int32_t> requests;
+    std::vector<std::int32_t> answers { 11, -2 };
+    runList(
+        [&](ScriptedUser&, WindowDriver& w) {
+            w.press("&Search");
+            EXPECT_EQ(w.window().text(ShowTaggedButton), QStringLiteral("Sho&w All"));
+            EXPECT_EQ(column(w, 1), QStringList({ "Name007", "Name021" }));
+            answers = { shared::Cancelled };
+            w.pickRow(TestList, 2);
+            w.press("&Search");
+            EXPECT_EQ(highlighted(w), QStringLiteral("Name021"));
+            w.press("Close");
+        },
+        0,
+        [&](shared::ListDef& def) {
+            def.window.add(rt::ControlDef::button(QStringLiteral("&Search")).at(210, 200, 80, 14));
+            def.buttons.search = def.window.count();
+            def.searchForm = [&] {
+                data::Globals& g = data::globals();
+                requests.push_back(g.SharedRequest);
+                g.SharedRequest = 0;
+                if (!answers.empty() && answers.front() < 0) {
+                    shared::SetTag_(1, 7, QStringLiteral("x"));
+                    shared::SetTag_(1, 21, QStringLiteral("x"));
+                }
+                g.SharedResponse = answers.empty() ? shared::Cancelled : answers.front();
+                if (!answers.empty())
+                    answers.erase(answers.begin());
+            };
+        });
+    EXPECT_EQ(requests,
+        (std::vector<std::int32_t> { shared::SearchRecords, shared::ChangeRecord, shared::SearchRecords }));
 }
 
 } // namespace

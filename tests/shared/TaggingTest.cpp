@@ -161,6 +161,24 @@ TEST_F(TagTest, ATagNeverPassesToALaterRecord)
     EXPECT_EQ(IsTagged(1, RecordPointer(data::MAIL.recordNumber())), 0);
 }
 
+// A walk holds the tag file open: a procedure that holds and releases it meanwhile (a form
+// called for a tagged record) must not close it under the walk.
+TEST_F(TagTest, AWalkKeepsTheFileOpenWhileAProcedureHoldsAndReleasesIt)
+{
+    tagMany(1, 1, 3);
+    ASSERT_EQ(FirstTaggedPointer(1), 1);
+    {
+        HeldFiles form;
+        form.acquire(data::TAGFILE);
+    }
+    EXPECT_TRUE(data::TAGFILE.isOpen());
+    EXPECT_EQ(NextTaggedPointer(1), 2);
+    EXPECT_EQ(NextTaggedPointer(1), 3);
+    EXPECT_EQ(NextTaggedPointer(1), 0);
+    EXPECT_EQ(tagFileUses(), 0);
+    EXPECT_FALSE(data::TAGFILE.isOpen());
+}
+
 struct HaltCase {
     const char* name;
     std::function<void()> setUp;

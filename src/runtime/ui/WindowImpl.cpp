@@ -505,12 +505,34 @@ void WindowImpl::close()
     if (!wasOpen)
         return;
     unregisterOpenWindow(&owner);
+    handOverOwnedWindows();
     if (frame) {
         frame->allowClose();
         frame->hide();
     }
     if (Window* t = topWindowOf(fiber); t && t->widget())
         t->widget()->activateWindow();
+}
+
+// A newer window of the thread may still be open when this one goes: it must neither be
+// hidden with this frame nor deleted with it, so it passes to the window below this one.
+void WindowImpl::handOverOwnedWindows()
+{
+    if (!frame)
+        return;
+    QWidget* below = frame->parentWidget();
+    for (Window* w : openWindows()) {
+        QWidget* owned = w->widget();
+        if (!owned || owned->parentWidget() != frame)
+            continue;
+        const QPoint at = owned->pos();
+        const bool visible = owned->isVisible();
+        owned->setParent(below, owned->windowFlags() | Qt::Window);
+        owned->setWindowModality(below ? Qt::WindowModal : Qt::NonModal);
+        owned->move(at);
+        if (visible)
+            owned->show();
+    }
 }
 
 int WindowImpl::popup(const QString& items)

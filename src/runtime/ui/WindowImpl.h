@@ -89,6 +89,7 @@ public:
 
     void open();
     void close();
+    void handOverOwnedWindows();
     int popup(const QString& items);
     void startTimer();
 

@@ -225,3 +225,35 @@ TEST(UiFibers, WindowsOpenOnlyOnRuntimeThreads)
 }
 
 } // namespace
+
+// A thread's newer window is owned by its older one; closing and destroying the older one
+// first must leave the newer one shown, usable and safe to destroy.
+TEST(UiFibers, NewerWindowOutlivesTheOlderWindowOfItsThread)
+{
+    Log log;
+    ScriptedUser::run(
+        [&] {
+            WindowDef olderDef;
+            olderDef.name = "OLDER$WINDOW";
+            auto older = std::make_unique<Window>(olderDef);
+            older->open();
+            WindowDef newerDef;
+            newerDef.name = "NEWER$WINDOW";
+            newerDef.add(ControlDef::string("waiting"));
+            newerDef.add(ControlDef::button("OK"));
+            Window newer(newerDef);
+            newer.open();
+            older.reset();
+            EXPECT_TRUE(newer.widget()->isVisible());
+            newer.setText(1, "still here");
+            while (Event ev = newer.nextEvent())
+                if (ev.is(EventKind::Accepted, 2))
+                    log.push_back(newer.contents(1).toStdString());
+        },
+        [&](ScriptedUser& user) {
+            auto w = user.window("NEWER$WINDOW");
+            w.press("OK");
+            w.close();
+        });
+    EXPECT_EQ(log, (Log { "still here" }));
+}

@@ -1,0 +1,53 @@
+#pragma once
+// What a record form member tells the form frame about itself: its file, the other files it
+// holds, its mode texts and where they show, which close question it asks, its buttons, its
+// defaults and, for an auto-numbered form, the number key it fills on insert.
+
+#include "runtime/storage/DataFile.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace shared {
+
+// The question a form asks when it closes with unsaved edits.
+enum class UnsavedChangesQuestion {
+    Save, // "Do you want to save the changes to this record?" (Yes saves, No drops, Cancel stays)
+    Cancel, // "Are you sure you want to cancel?" (Yes drops, No stays)
+    None, // closes without asking
+};
+
+// Where the form's mode line shows; a member with a text control binds FormModeText itself.
+enum class ModeTextPlace { NotShown, StatusBar, Title };
+
+// The unique, optional key whose number an auto-numbered form reserves on insert.
+struct NumberedKey {
+    rt::KeyRef key;
+    rt::FieldRef number;
+    QString keyText; // names the key in "Duplicate Key Error" ("CHE:KeyCheckID")
+    QString fileText; // names the file in "Record Retrieval Error" ("Checks")
+};
+
+struct RecordFormDef {
+    rt::DataFile* file = nullptr; // its update and delete procedures come from RecordProcedures.h
+    std::vector<rt::DataFile*> otherFiles; // held after the form's file, in this order
+    QString addText; // FormModeText for an insert
+    QString changeText; // and for a change
+    ModeTextPlace modeTextPlace = ModeTextPlace::NotShown;
+    UnsavedChangesQuestion question = UnsavedChangesQuestion::Save;
+    std::uint8_t offerDitto = 0; // how the update procedure reports a collision
+    int okButton = 0;
+    int cancelButton = 0;
+    int firstField = 1; // the control that takes the focus on opening and after a failed save
+    bool refreshWhenSized = true;
+    std::optional<NumberedKey> numbering;
+    // Fields set on every call, before the snapshot is taken.
+    std::function<void()> setEveryCall;
+    // The form's defaults for a new record.
+    std::function<void()> setDefaults;
+};
+
+} // namespace shared
