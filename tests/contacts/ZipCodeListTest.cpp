@@ -84,7 +84,8 @@ TEST_F(ContactsZipCode, TheZipTabLocatesByZipCode)
     runZipCode(shared::SelectRecord, [](ScriptedUser&, WindowDriver& w) {
         w.choose(ZipSheet, QStringLiteral("Zip Code"));
         w.type(8, QStringLiteral("08"));
-        EXPECT_EQ(w.window().row(ZipList, w.window().choice(ZipList)).value(0).trimmed(), QStringLiteral("Trenton"));
+        EXPECT_EQ(w.window().row(ZipList, w.window().choice(ZipList)).value(0).trimmed(),
+            QStringLiteral("Trenton"));
         w.openRow(ZipList, 1); // a double click selects in select mode
     });
     EXPECT_EQ(response, shared::Completed);

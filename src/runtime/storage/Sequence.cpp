@@ -7,9 +7,11 @@
 namespace rt {
 
 namespace {
-// Read-ahead grows while a scan goes on in one direction, so a page costs one seek and a
-// long scan few.
-constexpr int firstAhead = 16;
+// The first read after a seek takes one record, since many callers want just one (a get
+// by position, the first and last entries of a key); a scan that goes on in the same
+// direction then reads a page ahead and grows, so a page costs two seeks and a long scan few.
+constexpr int firstAhead = 1;
+constexpr int secondAhead = 16;
 constexpr int mostAhead = 1024;
 } // namespace
 
@@ -96,7 +98,7 @@ bool Sequence::fetch(bool forward)
     st->bind(p, recno);
 
     if (filled_ > 0 && aheadForward_ == forward)
-        aheadSize_ = std::min(aheadSize_ * 4, mostAhead);
+        aheadSize_ = std::min(std::max(aheadSize_ * 4, secondAhead), mostAhead);
     else
         aheadSize_ = firstAhead;
     aheadForward_ = forward;
