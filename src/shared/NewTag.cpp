@@ -67,7 +67,10 @@ QuickOutcome tryQuick(TagTableNumber table)
     return QuickOutcome::Cleared;
 }
 
-// The tag-by-tag clearing: reads the table's tags in value order and deletes each.
+// The tag-by-tag clearing: reads the table's tags in value order and deletes each, a group
+// at a time. The file is locked and in bulk mode only while a group is being deleted: the
+// program's other runtime threads write through connections of their own, and would wait on
+// a lock held across a yield or a timer tick (and then halt) instead of going on meanwhile.
 class SlowClearing {
 public:
     explicit SlowClearing(TagTableNumber table)
@@ -75,13 +78,16 @@ public:
     {
     }
 
-    // Deletes up to `count` more tags; false once the table has no tag left.
-    bool deleteMore(int count)
+    // Deletes up to `count` more tags and writes them out; false once the table has no tag
+    // left.
+    bool deleteGroup(int count)
     {
-        for (int i = 0; i < count; ++i)
-            if (!deleteNext())
-                return false;
-        return true;
+        holdFile();
+        bool more = true;
+        for (int i = 0; i < count && more; ++i)
+            more = deleteNext();
+        writeOut();
+        return more;
     }
 
     // The quiet phase, yielding before every group; false once the table is cleared.
@@ -89,7 +95,7 @@ public:
     {
         for (int group = 0; group < quietDeletions / deletionsPerGroup; ++group) {
             yieldToOtherThreads();
-            if (!deleteMore(deletionsPerGroup))
+            if (!deleteGroup(deletionsPerGroup))
                 return false;
         }
         return true;
@@ -98,6 +104,26 @@ public:
     std::int64_t deleted() const { return deleted_; }
 
 private:
+    // The clearing goes on without the lock: deleting tag by tag needs none. Only the first
+    // group waits for it.
+    void holdFile()
+    {
+        rt::DataFile& f = data::TAGFILE;
+        f.lock(firstGroup_ ? lockWaitSeconds : 0);
+        firstGroup_ = false;
+        f.beginBulk();
+    }
+
+    // The deletions reach the file only now; failing that, they failed.
+    void writeOut()
+    {
+        rt::DataFile& f = data::TAGFILE;
+        f.endBulk();
+        tagfile::checkWrite(QStringLiteral("NewTag_/SlowButSure/DELETE"));
+        f.unlock();
+        tagfile::checkWrite(QStringLiteral("NewTag_/SlowButSure/DELETE"));
+    }
+
     bool deleteNext()
     {
         if (tagfile::scanEnded(data::TAGFILE.next(), table_))
@@ -112,37 +138,29 @@ private:
 
     TagTableNumber table_;
     std::int64_t deleted_ = 0;
+    bool firstGroup_ = true;
 };
 
 void slowButSure(TagTableNumber table)
 {
     const std::int32_t total = CNTTAG_(table);
     rt::BusyCursor busy;
-    rt::DataFile& f = data::TAGFILE;
-    // The clearing goes on without the lock: deleting tag by tag needs none.
-    f.lock(lockWaitSeconds);
-    f.beginBulk();
     tagfile::fillLowest(table);
-    f.setOrderFrom(data::TF__VALKEY);
+    data::TAGFILE.setOrderFrom(data::TF__VALKEY);
 
     SlowClearing clearing(table);
     bool cleared = !clearing.deleteQuietly();
     if (!cleared) {
         TagProgressWindow window(QStringLiteral("NEWTAG_"));
         cleared = window.run(QStringLiteral("Clearing Tags"), TagWindowCancel::Offered, [&] {
-            const bool more = clearing.deleteMore(deletionsPerGroup);
+            const bool more = clearing.deleteGroup(deletionsPerGroup);
             const int percent = tagPercent(clearing.deleted(), total);
             window.showProgress(percent, QString::number(percent) + u'%');
             return more;
         });
     }
 
-    f.clear();
-    // The deletions reach the file only now; failing that, they failed.
-    f.endBulk();
-    tagfile::checkWrite(QStringLiteral("NewTag_/SlowButSure/DELETE"));
-    f.unlock();
-    tagfile::checkWrite(QStringLiteral("NewTag_/SlowButSure/DELETE"));
+    data::TAGFILE.clear();
     // After a cancel tags remain, so no count is known.
     tagCountCache() = cleared ? TagCountCache { table, 0 } : TagCountCache {};
 }

@@ -136,6 +136,30 @@ TEST_F(TagWindows, CancelledClearingLeavesTheRestAndTheNextCountCountsThem)
     EXPECT_EQ(tagFileUses(), 0);
 }
 
+// While a long clearing shows its window, another runtime thread of the program tags a
+// record: it must neither wait on the clearing nor fail.
+TEST_F(TagWindows, AnotherThreadTagsWhileALongClearingRuns)
+{
+    tagMany(1, 1, 300);
+    tagMany(2, 1, 1);
+    bool tagged = false;
+    runWithUser([] { NEWTAG_(1); },
+        [&](ScriptedUser& user) {
+            user.window(clearingWindow);
+            rt::startThread([&] {
+                SetTag_(2, 7, QStringLiteral("Other"));
+                tagged = true;
+            });
+            waitUntil([&] { return tagged; });
+            EXPECT_TRUE(user.isOpen(clearingWindow));
+            waitUntil([&] { return !user.isOpen(clearingWindow); });
+        });
+    EXPECT_TRUE(tagged);
+    EXPECT_EQ(tagsOnDisk(1), 0);
+    EXPECT_EQ(tagsOnDisk(2), 2);
+    EXPECT_EQ(tagFileUses(), 0);
+}
+
 TEST_F(TagWindows, CountingShowsTheRunningCountAndOffersNoCancel)
 {
     tagMany(1, 1, 3000);

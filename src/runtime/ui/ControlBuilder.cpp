@@ -217,8 +217,7 @@ void WindowImpl::build(ControlState& c)
         auto* b = new QCheckBox(d.text(), client);
         QObject::connect(b, &QCheckBox::clicked, this, [this, n](bool ticked) {
             ControlState& s = at(n);
-            if (s.def.binding())
-                s.def.binding()->accept(ticked ? s.def.tickedValue() : s.def.clearedValue());
+            store(s, ticked ? s.def.tickedValue() : s.def.clearedValue());
             post(Event { EventKind::Accepted, n });
         });
         w = b;
@@ -230,9 +229,7 @@ void WindowImpl::build(ControlState& c)
         c.radios = new QButtonGroup(g);
         c.radios->setExclusive(true);
         QObject::connect(c.radios, &QButtonGroup::idClicked, this, [this, n](int radio) {
-            ControlState& s = at(n);
-            if (s.def.binding())
-                s.def.binding()->accept(at(radio).def.radioValue());
+            store(at(n), at(radio).def.radioValue());
             post(Event { EventKind::Accepted, n });
         });
         w = g;
@@ -318,8 +315,7 @@ void WindowImpl::build(ControlState& c)
             if (building)
                 return;
             ControlState& st = at(n);
-            if (st.def.binding())
-                st.def.binding()->accept(current(st));
+            store(st, current(st));
             post(Event { EventKind::NewSelection, n });
         });
         QObject::connect(s, &QSpinBox::editingFinished, this, [this, n] {
@@ -338,8 +334,7 @@ void WindowImpl::build(ControlState& c)
         QObject::connect(cb, &QComboBox::activated, this, [this, n](int index) {
             ControlState& st = at(n);
             auto* box = static_cast<QComboBox*>(st.widget);
-            if (st.def.binding())
-                st.def.binding()->accept(box->itemText(index));
+            store(st, box->itemText(index));
             st.lastCommitted = box->itemText(index);
             post(Event { EventKind::NewSelection, n });
             post(Event { EventKind::Accepted, n });

@@ -301,6 +301,25 @@ void Scheduler::shutdown()
     settleWaiters_.clear();
 }
 
+RuntimeThread* Scheduler::threadOf(int fiber) const
+{
+    auto it = fibers_.find(fiber);
+    return it == fibers_.end() ? nullptr : it->second->thread;
+}
+
+OwnThreadScope::OwnThreadScope(int fiber)
+    : previous_(&currentThread())
+{
+    if (RuntimeThread* own = Scheduler::instance().threadOf(fiber))
+        setCurrentThread(own);
+}
+
+OwnThreadScope::~OwnThreadScope()
+{
+    // Outside every fiber the current thread is none, which reads as the main thread.
+    setCurrentThread(previous_ == &mainThread() && !Scheduler::instance().inFiber() ? nullptr : previous_);
+}
+
 std::exception_ptr Scheduler::takeFailure()
 {
     return std::exchange(failure_, nullptr);

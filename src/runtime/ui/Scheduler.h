@@ -30,6 +30,20 @@ void runMainLine(Procedure mainLine);
 // clean point of the main loop, beside its starter, and answers nobody.
 void startThread(Procedure procedure);
 
+// Qt reports what the user did (typing, ticking, choosing) on the main loop's stack, outside
+// every runtime thread. For as long as it lives, this makes the owning fiber's runtime thread
+// current, so that the variables written then are that thread's own record buffers.
+class OwnThreadScope {
+public:
+    explicit OwnThreadScope(int fiber);
+    ~OwnThreadScope();
+    OwnThreadScope(const OwnThreadScope&) = delete;
+    OwnThreadScope& operator=(const OwnThreadScope&) = delete;
+
+private:
+    RuntimeThread* previous_;
+};
+
 class Scheduler {
 public:
     static Scheduler& instance();
@@ -56,6 +70,8 @@ public:
     // The first failure that escaped a fiber since the last call, cleared on reading.
     std::exception_ptr takeFailure();
     int fiberCount() const { return static_cast<int>(fibers_.size()); }
+    // The runtime thread a fiber runs as; nullptr for an unknown fiber.
+    RuntimeThread* threadOf(int fiber) const;
 
     void setMainLine(int fiber, std::function<void()> onEnd);
 

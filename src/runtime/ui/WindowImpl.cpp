@@ -407,10 +407,8 @@ void WindowImpl::commit(ControlState& c, bool pressDefault)
         return;
     QString typed = current(c);
     c.lastCommitted = typed;
-    bool ok = true;
-    if (c.def.binding() && !c.def.isReadOnly())
-        ok = c.def.binding()->accept(typed);
-    if (!ok) {
+    OwnThreadScope own(fiber);
+    if (!c.def.isReadOnly() && !store(c, typed)) {
         post(Event { EventKind::Rejected, c.number });
         return;
     }
@@ -418,6 +416,14 @@ void WindowImpl::commit(ControlState& c, bool pressDefault)
     post(Event { EventKind::Accepted, c.number });
     if (pressDefault)
         pressDefaultButton();
+}
+
+bool WindowImpl::store(ControlState& c, const QString& value)
+{
+    if (!c.def.binding())
+        return true;
+    OwnThreadScope own(fiber);
+    return c.def.binding()->accept(value);
 }
 
 void WindowImpl::pressDefaultButton()
@@ -521,10 +527,8 @@ void WindowImpl::handOverOwnedWindows()
     if (!frame)
         return;
     QWidget* below = frame->parentWidget();
-    for (Window* w : openWindows()) {
-        QWidget* owned = w->widget();
-        if (!owned || owned->parentWidget() != frame)
-            continue;
+    // Closed ones too: a procedure may still read a closed window of its own.
+    for (WindowFrame* owned : frame->findChildren<WindowFrame*>(Qt::FindDirectChildrenOnly)) {
         const QPoint at = owned->pos();
         const bool visible = owned->isVisible();
         owned->setParent(below, owned->windowFlags() | Qt::Window);

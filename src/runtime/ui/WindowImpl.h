@@ -82,6 +82,9 @@ public:
     void refresh(ControlState& c); // redisplay from the variable
     QString current(const ControlState& c) const; // what it shows now
     void commit(ControlState& c, bool pressDefault); // an entry's text to its variable
+    // A value the user chose into the control's variable, written as the window's own runtime
+    // thread; false when the variable refuses it.
+    bool store(ControlState& c, const QString& value);
     void pressDefaultButton();
     int controlOf(const QWidget* w) const;
     QFont fontFor(const ControlDef& def) const;

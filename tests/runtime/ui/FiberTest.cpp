@@ -241,6 +241,17 @@ TEST(UiFibers, NewerWindowOutlivesTheOlderWindowOfItsThread)
             newerDef.name = "NEWER$WINDOW";
             newerDef.add(ControlDef::string("waiting"));
             newerDef.add(ControlDef::button("OK"));
+            {
+                // A closed window is still read by its procedure after its owner went.
+                auto owner = std::make_unique<Window>(olderDef);
+                owner->open();
+                Window done(newerDef);
+                done.open();
+                done.setText(1, "kept");
+                done.close();
+                owner.reset();
+                EXPECT_EQ(done.contents(1), "kept");
+            }
             Window newer(newerDef);
             newer.open();
             older.reset();
@@ -256,4 +267,41 @@ TEST(UiFibers, NewerWindowOutlivesTheOlderWindowOfItsThread)
             w.close();
         });
     EXPECT_EQ(log, (Log { "still here" }));
+}
+
+// What the user types into a window of a started thread lands in that thread's variables,
+// though Qt reports the typing outside every runtime thread.
+TEST(UiFibers, TypingReachesTheVariablesOfTheWindowsOwnThread)
+{
+    struct Typed {
+        QString text;
+    };
+    Log log;
+    ScriptedUser::run(
+        [&] {
+            startThread([&] {
+                WindowDef def;
+                def.name = "STARTED$WINDOW";
+                def.add(ControlDef::entry(bindFunctions({ "TYPED", [] { return threadLocal<Typed>().text; },
+                    [](const QString& t) {
+                        threadLocal<Typed>().text = t;
+                        return true;
+                    },
+                    10 })));
+                def.add(ControlDef::button("OK"));
+                Window w(def);
+                w.open();
+                while (Event ev = w.nextEvent())
+                    if (ev.is(EventKind::Accepted, 2)) {
+                        log.push_back(threadLocal<Typed>().text.trimmed().toStdString());
+                        w.post(EventKind::CloseWindow);
+                    }
+            });
+            runButtons("MAIN$WINDOW", { "Close" });
+        },
+        [&](ScriptedUser& user) {
+            user.window("STARTED$WINDOW").type(1, "Ann").press("OK");
+            user.window("MAIN$WINDOW").press("Close");
+        });
+    EXPECT_EQ(log, (Log { "Ann" }));
 }
