@@ -1,5 +1,6 @@
 #include "frame/MainMenuButtons.h"
 
+#include "contacts/Contacts.h"
 #include "frame/ProgramPictures.h"
 #include "runtime/devices/ProgramStart.h"
 
@@ -38,8 +39,8 @@ const std::array<ToolbarButtonDef, 16> toolbar { {
     { 16, u"Paint Brush", "PBRUSH4.ICO", runPaintProgram },
     { 17, u"Word Processor", "NOTE17.ICO", nullptr }, // WORD
     { 18, u"Help - Print Manual", kStandardHelpIcon, nullptr }, // HELPBROWSE
-    { 19, u"Telephone Area Codes", "PHONE10.ICO", nullptr }, // AREACODES
-    { 20, u"Zip Codes", "MAIL16B.ICO", nullptr }, // ZIPCODE
+    { 19, u"Telephone Area Codes", "PHONE10.ICO", contacts::AREACODES },
+    { 20, u"Zip Codes", "MAIL16B.ICO", contacts::ZIPCODE },
     { 21, u"Names & Information Files", "CRDFLE04.ICO", nullptr }, // BROWSEMAIL
 } };
 

@@ -175,12 +175,13 @@ TEST_F(FrameMainMenu, PictureButtonsWithoutTheirProcedureAreDisabledWithTheirTip
     });
 }
 
-TEST_F(FrameMainMenu, ToolbarButtonsCarryTheirTipsAndOnlyTheOutsideProgramsWorkYet)
+TEST_F(FrameMainMenu, ToolbarButtonsCarryTheirTipsAndOnlyBuiltFunctionsWork)
 {
     struct Expected {
         int control;
         const char* tip;
-        const char* program; // nullptr: disabled until its procedure lands
+        const char* program; // an outside program, or the window of a procedure; nullptr: disabled
+        bool opensWindow = false;
     };
     const Expected expected[] = {
         { 6, "Import & Export Files", nullptr },
@@ -196,16 +197,22 @@ TEST_F(FrameMainMenu, ToolbarButtonsCarryTheirTipsAndOnlyTheOutsideProgramsWorkY
         { 16, "Paint Brush", "Pbrush.exe " },
         { 17, "Word Processor", nullptr },
         { 18, "Help - Print Manual", nullptr },
-        { 19, "Telephone Area Codes", nullptr },
-        { 20, "Zip Codes", nullptr },
+        { 19, "Telephone Area Codes", "AREACODES$QUICKWINDOW", true },
+        { 20, "Zip Codes", "ZIPCODE$QUICKWINDOW", true },
         { 21, "Names & Information Files", nullptr },
     };
-    runMenu([&](ScriptedUser&, WindowDriver& menu) {
+    runMenu([&](ScriptedUser& user, WindowDriver& menu) {
         for (const Expected& e : expected) {
             EXPECT_EQ(menu.window().tip(e.control), QLatin1String(e.tip)) << e.control;
             EXPECT_EQ(menu.isEnabled(e.control), e.program != nullptr) << e.control;
             if (!e.program)
                 continue;
+            if (e.opensWindow) {
+                menu.press(e.control);
+                user.window(QString::fromLatin1(e.program)).press("Close");
+                EXPECT_TRUE(menu.window().isOpen());
+                continue;
+            }
             programs.clear();
             menu.press(e.control);
             EXPECT_EQ(programs.started(), QStringList({ e.program })) << e.control;
