@@ -98,17 +98,17 @@ def drop_collinear(points):
     return kept
 
 
-def draw_glyph(glyph, spec):
-    cell_w = spec["cellModules"]["width"]
-    cell_h = spec["cellModules"]["height"]
+def draw_glyph(glyph, layout):
+    cell_w = layout["cellModules"]["width"]
+    cell_h = layout["cellModules"]["height"]
     rows = glyph["rows"]
     width = glyph["width"]
     if len(rows) != 2 * cell_h or any(len(r) != 2 * width for r in rows):
         sys.exit(f"{glyph['name']}: the grid must be {2 * width} x {2 * cell_h} half-modules")
-    module = units_per_module(spec)
+    module = units_per_module(layout)
     half = module // 2
     # Right-aligned in the character box, the box centred in the pitch.
-    box_left = (pitch_units(spec) - cell_w * module) // 2
+    box_left = (pitch_units(layout) - cell_w * module) // 2
     left = box_left + (cell_w - width) * module
     pen = TTGlyphPen(None)
     for contour in trace_contours(ink_cells(rows)):
@@ -120,25 +120,25 @@ def draw_glyph(glyph, spec):
     return pen.glyph()
 
 
-def units_per_module(spec):
-    em_inches = spec["designSizePoints"] / 72
-    units = spec["unitsPerEm"] * spec["moduleInches"] / em_inches
+def units_per_module(layout):
+    em_inches = layout["designSizePoints"] / 72
+    units = layout["unitsPerEm"] * layout["moduleInches"] / em_inches
     if abs(units - round(units)) > 1e-9 or round(units) % 2:
         sys.exit("a module must be an even number of font units at the design size")
     return round(units)
 
 
-def pitch_units(spec):
-    em_inches = spec["designSizePoints"] / 72
-    return round(spec["unitsPerEm"] * spec["pitchInches"] / em_inches)
+def pitch_units(layout):
+    em_inches = layout["designSizePoints"] / 72
+    return round(layout["unitsPerEm"] * layout["pitchInches"] / em_inches)
 
 
-def notdef_glyph(spec):
+def notdef_glyph(layout):
     """A hollow character box, as fonts carry for characters they lack."""
-    module = units_per_module(spec)
-    left = (pitch_units(spec) - spec["cellModules"]["width"] * module) // 2
-    right = left + spec["cellModules"]["width"] * module
-    top = spec["cellModules"]["height"] * module
+    module = units_per_module(layout)
+    left = (pitch_units(layout) - layout["cellModules"]["width"] * module) // 2
+    right = left + layout["cellModules"]["width"] * module
+    top = layout["cellModules"]["height"] * module
     pen = TTGlyphPen(None)
     for (x0, y0, x1, y1), clockwise in (((left, 0, right, top), True),
                                         ((left + module, module, right - module, top - module), False)):
@@ -161,18 +161,18 @@ def monospaced_panose():
     return panose
 
 
-def build(spec):
-    family = spec["family"]
-    pitch = pitch_units(spec)
-    glyphs = {".notdef": notdef_glyph(spec), "space": TTGlyphPen(None).glyph()}
+def build(layout):
+    family = layout["family"]
+    pitch = pitch_units(layout)
+    glyphs = {".notdef": notdef_glyph(layout), "space": TTGlyphPen(None).glyph()}
     cmap = {ord(" "): "space"}
-    for glyph in spec["glyphs"]:
-        glyphs[glyph["name"]] = draw_glyph(glyph, spec)
+    for glyph in layout["glyphs"]:
+        glyphs[glyph["name"]] = draw_glyph(glyph, layout)
         for ch in glyph["chars"]:
             cmap[ord(ch)] = glyph["name"]
     order = list(glyphs)
 
-    fb = FontBuilder(spec["unitsPerEm"], isTTF=True)
+    fb = FontBuilder(layout["unitsPerEm"], isTTF=True)
     fb.setupGlyphOrder(order)
     fb.setupCharacterMap(cmap)
     fb.setupGlyf(glyphs)
@@ -182,17 +182,17 @@ def build(spec):
         glyf.recalcBounds(fb.font["glyf"])
         metrics[name] = (pitch, getattr(glyf, "xMin", 0))
     fb.setupHorizontalMetrics(metrics)
-    ascender, descender = spec["ascender"], spec["descender"]
+    ascender, descender = layout["ascender"], layout["descender"]
     fb.setupHorizontalHeader(ascent=ascender, descent=descender)
-    fb.setupHead(unitsPerEm=spec["unitsPerEm"], created=FONT_DATE, modified=FONT_DATE,
-                 fontRevision=float(spec["version"]))
+    fb.setupHead(unitsPerEm=layout["unitsPerEm"], created=FONT_DATE, modified=FONT_DATE,
+                 fontRevision=float(layout["version"]))
     fb.setupNameTable({
         "copyright": "Copyright the Quillfern project. Drawn for this program from the published E-13B geometry.",
         "familyName": family,
         "styleName": "Regular",
-        "uniqueFontIdentifier": f"{family} Regular {spec['version']}",
+        "uniqueFontIdentifier": f"{family} Regular {layout['version']}",
         "fullName": family,
-        "version": f"Version {spec['version']}",
+        "version": f"Version {layout['version']}",
         "psName": family.replace(" ", "") + "-Regular",
         "licenseDescription": "Part of the Quillfern program and under the program's own license.",
     })
@@ -211,7 +211,7 @@ def build(spec):
         ulCodePageRange2=0,
         xAvgCharWidth=pitch,
         sxHeight=0,
-        sCapHeight=spec["cellModules"]["height"] * units_per_module(spec),
+        sCapHeight=layout["cellModules"]["height"] * units_per_module(layout),
         panose=monospaced_panose(),
     )
     fb.font["OS/2"].recalcUnicodeRanges(fb.font)
@@ -220,8 +220,8 @@ def build(spec):
 
 
 def main():
-    spec = json.loads(SOURCE.read_text(encoding="utf-8"))
-    font = build(spec)
+    layout = json.loads(SOURCE.read_text(encoding="utf-8"))
+    font = build(layout)
     font.save(OUTPUT, reorderTables=True)
     print(f"wrote {OUTPUT}")
 
