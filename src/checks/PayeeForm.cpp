@@ -56,6 +56,7 @@ void UPDATEPAYEE()
     def.changeText = QStringLiteral("Record will be Changed");
     def.okButton = OkButton;
     def.cancelButton = CancelButton;
+    def.refreshWhenSized = false; // unlike the other forms, a resize redisplays nothing here
     shared::RecordForm form(def);
     form.run(payeeFormWindow(form.FormModeText));
 }

@@ -1,12 +1,15 @@
-// The payee form called as the payee list calls it: its mode line, a failed add, and two
-// stations changing one payee.
+// The payee form called as the payee list calls it: its mode line, a failed add, two stations
+// changing one payee, and a resize.
 #include "PayeeFixture.h"
 
 #include "runtime/storage/ErrorState.h"
 #include "runtime/storage/FaultInjection.h"
 #include "runtime/storage/KeyCollation.h"
+#include "runtime/ui/Window.h"
+#include "runtime/ui/WindowImpl.h"
 #include "shared/HeldFiles.h"
 
+#include <QLineEdit>
 #include <sqlite3.h>
 
 namespace {
@@ -121,6 +124,31 @@ TEST_F(ChecksPayeeForm, TwoStationsChangingOnePayeeLoseNeitherChangeSilently)
         reported, QStringLiteral("Update Operation Error: This record was changed by another station."));
     EXPECT_EQ(response, shared::Completed);
     EXPECT_EQ(storedPayees(), (std::vector<Payee> { { "Alpha", "Both" } }));
+}
+
+// Resizing the payee form redisplays nothing: text typed but not yet accepted stays.
+TEST_F(ChecksPayeeForm, ResizingKeepsTextNotYetAccepted)
+{
+    addPayees({ { "Alpha", "" } });
+    QString shown;
+    runForm(shared::ChangeRecord, QStringLiteral("Alpha"), [&](ScriptedUser& user) {
+        auto w = user.window(kPayeeForm);
+        const int payTo = w.control("&Pay To:"); // the entry the prompt labels
+        QWidget* entry = w.window().widget(payTo);
+        auto* edit = qobject_cast<QLineEdit*>(entry);
+        if (!edit && entry)
+            edit = entry->findChild<QLineEdit*>();
+        if (edit)
+            edit->setText(QStringLiteral("Half typed"));
+        w.window().impl().post(rt::Event { rt::EventKind::Sized, 0 });
+        user.settle();
+        shown = w.contents(payTo).trimmed();
+        w.press("Cancel");
+        if (user.isOpen(kPayeeForm))
+            answer(user, rt::ButtonNo);
+    });
+    EXPECT_EQ(shown, QStringLiteral("Half typed"));
+    EXPECT_EQ(storedPayees(), (std::vector<Payee> { { "Alpha", "" } }));
 }
 
 } // namespace

@@ -264,6 +264,22 @@ TEST_F(SharedRecordForm, ACancelledInsertDeletesItsOwnPlaceholderNotTheCurrentRe
     EXPECT_EQ(stored(), before);
 }
 
+// Something in the form read another check into the buffer: the save still goes over the
+// placeholder, not over the check that was read.
+TEST_F(SharedRecordForm, AnInsertIsSavedOverItsPlaceholderAfterAnotherCheckWasRead)
+{
+    seed({ { 3, "A" }, { 17, "B" } });
+    readOtherCheckOnOpen = 3;
+    runForm(shared::InsertRecord, 0, [&](ScriptedUser& user) {
+        auto w = user.window(kFormWindow);
+        w.type(IdEntry, QStringLiteral("18"));
+        w.type(NameEntry, QStringLiteral("New"));
+        w.press("OK");
+    });
+    EXPECT_EQ(response, shared::Completed);
+    EXPECT_EQ(stored(), (Checks { { 3, "A" }, { 17, "B" }, { 18, "New" } }));
+}
+
 TEST_F(SharedRecordForm, ADuplicateNumberIsRefusedAndTheFormStays)
 {
     seed({ { 5, "A" } });
