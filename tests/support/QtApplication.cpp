@@ -1,4 +1,5 @@
-// One QApplication for the whole test program: sound effects and message boxes need it.
+// One QApplication for the whole test program: widgets, sound effects and message boxes need it.
+// Test programs without the window runtime link this file; those with it use rt_ui_testing.
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@ public:
     void SetUp() override
     {
         static int argc = 1;
-        static char name[] = "test_devices";
+        static char name[] = "test";
         static char* argv[] = { name, nullptr };
         app_ = new QApplication(argc, argv);
     }
