@@ -1,7 +1,7 @@
 #include "shared/BatchProcess.h"
 
 #include "runtime/storage/ErrorState.h"
-#include "runtime/values/Picture.h"
+#include "shared/ProgressWindowParts.h"
 #include "shared/RequestCodes.h"
 #include "shared/StandardMessage.h"
 
@@ -19,21 +19,11 @@ rt::WindowDef progressWindow(const QString& procedure, const std::uint8_t& barVa
     def.size = rt::DluSize { 150, 62 };
     def.centred = true;
     def.timer = 1;
-    def.add(rt::ControlDef::progress(
-        rt::bindFunctions({ QStringLiteral("ProgressBarValue"),
-            [&barValue] { return QString::number(barValue); }, [](const QString&) { return false; } }))
-                .range(0, 100)
-                .at(15, 16, 120, 11));
+    def.add(progressBarControl([&barValue] { return int(barValue); }).at(15, 16, 120, 11));
     def.add(rt::ControlDef::string(QString()).align(rt::Align::Centre).at(4, 3, 142, 10));
     def.add(rt::ControlDef::string(QString()).align(rt::Align::Centre).at(4, 31, 142, 10));
     def.add(rt::ControlDef::button(QStringLiteral("Cancel")).at(50, 44, 50, 14));
     return def;
-}
-
-QString percentCompleted(int percent)
-{
-    static const rt::Picture picture = *rt::Picture::parse(u"@N3");
-    return picture.format(std::int64_t(percent)) + QStringLiteral("% Completed");
 }
 
 } // namespace
@@ -124,7 +114,7 @@ void BatchProcess::readNext()
     PercentDone = std::uint8_t(std::min<std::int64_t>(percent, 100));
     if (PercentDone != ProgressBarValue) {
         ProgressBarValue = PercentDone;
-        window_.setText(BatchPercentText, percentCompleted(PercentDone));
+        window_.setText(BatchPercentText, percentCompletedText(PercentDone));
         window_.display();
     }
 }

@@ -1,6 +1,6 @@
 #include "shared/ReportProgressWindow.h"
 
-#include "runtime/values/Picture.h"
+#include "shared/ProgressWindowParts.h"
 
 namespace shared {
 
@@ -13,11 +13,7 @@ rt::WindowDef reportProgressWindow(const QString& procedure, const std::uint8_t&
     def.size = rt::DluSize { 142, 64 };
     def.centred = true;
     def.timer = 1;
-    def.add(rt::ControlDef::progress(
-        rt::bindFunctions({ QStringLiteral("ProgressBarValue"),
-            [&barValue] { return QString::number(barValue); }, [](const QString&) { return false; } }))
-                .range(0, 100)
-                .at(15, 15, 111, 12));
+    def.add(progressBarControl([&barValue] { return int(barValue); }).at(15, 15, 111, 12));
     def.add(rt::ControlDef::string(QStringLiteral(" "))
                 .font(rt::FontDef(QStringLiteral("Arial"), 18, true))
                 .at(61, 15, 21, 17));
@@ -25,12 +21,6 @@ rt::WindowDef reportProgressWindow(const QString& procedure, const std::uint8_t&
     def.add(rt::ControlDef::string(QString()).align(rt::Align::Centre).at(0, 30, 141, 10));
     def.add(rt::ControlDef::button(QStringLiteral("Cancel")).at(45, 42, 50, 15));
     return def;
-}
-
-QString percentCompletedText(int percent)
-{
-    static const rt::Picture picture = *rt::Picture::parse(u"@N3");
-    return picture.format(std::int64_t(percent)) + QStringLiteral("% Completed");
 }
 
 } // namespace shared

@@ -4,6 +4,7 @@
 // hundredth of a second that paces the scan.
 
 #include "runtime/ui/WindowDef.h"
+#include "shared/ProgressWindowParts.h"
 
 #include <QString>
 #include <cstdint>
@@ -20,8 +21,5 @@ enum ReportProgressControl : int {
 
 // The bar shows barValue, which must outlive the window.
 rt::WindowDef reportProgressWindow(const QString& procedure, const std::uint8_t& barValue);
-
-// "  7% Completed": the percentage in three places, then the words.
-QString percentCompletedText(int percent);
 
 } // namespace shared

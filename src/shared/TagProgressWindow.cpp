@@ -1,7 +1,7 @@
 #include "shared/TagProgressWindow.h"
 
-#include "runtime/ui/Binding.h"
 #include "runtime/ui/WindowDef.h"
+#include "shared/ProgressWindowParts.h"
 
 #include <algorithm>
 
@@ -18,11 +18,7 @@ rt::WindowDef progressWindow(const QString& procedure, int& percent)
     def.title = QStringLiteral("Progress...");
     def.size = rt::DluSize { windowWidth, 64 };
     def.centred = true;
-    def.add(rt::ControlDef::progress(
-        rt::bindFunctions({ QStringLiteral("ProgressBarValue"),
-            [&percent] { return QString::number(percent); }, [](const QString&) { return false; } }))
-                .range(0, 100)
-                .at(10, 18, windowWidth - 20, 10));
+    def.add(progressBarControl([&percent] { return percent; }).at(10, 18, windowWidth - 20, 10));
     def.add(rt::ControlDef::string(QString()).align(rt::Align::Centre).at(0, 4, windowWidth, 10));
     def.add(rt::ControlDef::string(QString()).align(rt::Align::Centre).at(0, 32, windowWidth, 10));
     def.add(rt::ControlDef::button(QStringLiteral("Cancel")).at((windowWidth - 50) / 2, 46, 50, 14));
