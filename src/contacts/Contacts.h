@@ -2,6 +2,8 @@
 // The contacts subsystem's entry procedures, as the main menu and the other subsystems call
 // them (with SharedRequest set as each says).
 
+#include <functional>
+
 namespace contacts {
 
 // "Browse the Zip File": cities, states and zip codes. SharedRequest 4 opens it to select:
@@ -12,5 +14,23 @@ void ZIPCODE();
 // "Browse the Area Code File": telephone area codes with state, city and time zone; for
 // looking up only, it answers 2.
 void AREACODES();
+
+// The search forms of the contact, follow-up and appointment lists. SharedRequest 8 opens
+// the search window: a search that tags or untags answers minus the number of matches, any
+// other end answers 2. Every other request goes to the list's record form unchanged, whose
+// answer is the answer; "&Edit This" opens that form on the found contact with request 2.
+
+// "Update Records...": contacts, tagged in table 1; record form UPDATEMAIL.
+void UPDATEMAILSEARCH();
+// "Search Contacts": follow-ups, tagged in table 2; record form UPDATECONTACTS.
+void SEARCHCONTACTS();
+// "Search Appointments": appointments, tagged in table 3; record form UPDATEAPPOINTMENTS.
+void SEARCHAPPOINTMENTS();
+
+// The record forms those search forms hand over to; each form installs itself here. Until
+// one is installed, a request other than 8 answers "cancelled" and "&Edit This" does nothing.
+void setMailRecordForm(std::function<void()> form);
+void setContactsRecordForm(std::function<void()> form);
+void setAppointmentsRecordForm(std::function<void()> form);
 
 } // namespace contacts

@@ -17,4 +17,26 @@ rt::BindingPtr bindField(rt::FieldRef field, const QString& picture)
     return rt::bindPicture(field.name(), picture, std::move(access));
 }
 
+rt::BindingPtr bindMemo(rt::MemoRef memo)
+{
+    rt::RecordBuffer* buffer = &memo.file->buffer();
+    const int number = memo.number;
+    rt::BindingFunctions f;
+    f.name = memo.name();
+    f.display = [buffer, number] {
+        QString text = buffer->memo(number);
+        qsizetype end = text.size();
+        while (end > 0 && text.at(end - 1) == u' ')
+            --end;
+        text.truncate(end);
+        return text;
+    };
+    f.accept = [buffer, number](const QString& typed) {
+        buffer->setMemo(number, typed);
+        return true;
+    };
+    f.width = memo.decl().size;
+    return rt::bindFunctions(std::move(f));
+}
+
 } // namespace shared

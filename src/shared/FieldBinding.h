@@ -11,5 +11,7 @@
 namespace shared {
 
 rt::BindingPtr bindField(rt::FieldRef field, const QString& picture);
+// A text control over a memo of the same thread's buffer: shown without its padding.
+rt::BindingPtr bindMemo(rt::MemoRef memo);
 
 } // namespace shared

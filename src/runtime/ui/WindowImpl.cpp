@@ -617,6 +617,21 @@ bool WindowImpl::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
+    case QEvent::MouseButtonPress:
+        // A right button the procedure asked to hear on a control is its alert key.
+        if (!c->list && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton
+            && std::find(c->alertKeys.begin(), c->alertKeys.end(), int(KeyMouseRight))
+                != c->alertKeys.end()) {
+            post(Event { EventKind::AlertKey, n, KeyMouseRight, {}, mouseAt(event) });
+            return true;
+        }
+        break;
+    case QEvent::ContextMenu:
+        // ... and stands in for the control's own context menu.
+        if (!c->list
+            && std::find(c->alertKeys.begin(), c->alertKeys.end(), int(KeyMouseRight)) != c->alertKeys.end())
+            return true;
+        break;
     default:
         break;
     }

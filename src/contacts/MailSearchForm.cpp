@@ -1,0 +1,146 @@
+// UPDATEMAILSEARCH: the contact list's search window "Update Records...", laid out like the
+// first tab of the contact form, and the door to that form for every other request.
+#include "contacts/Contacts.h"
+
+#include "shared/RecordFormHandOver.h"
+#include "data/Catalogue.h"
+#include "shared/SearchForm.h"
+#include "shared/SearchWindowBuilder.h"
+
+#include <array>
+
+namespace contacts {
+
+namespace {
+
+shared::RecordFormHandOver& mailRecordForm()
+{
+    static shared::RecordFormHandOver form;
+    return form;
+}
+
+// The kinds a telephone slot can have, in the order each slot's list continues round.
+const std::array<const char16_t*, 7> kPhoneKinds { u"Home Phone", u"Work Phone", u"Fax", u"Cell Phone",
+    u"Beeper", u"Data", u"Voice Mail" };
+
+// The kinds, beginning with the one of slot `first` (from 0).
+QStringList phoneKindsFrom(std::size_t first)
+{
+    QStringList kinds;
+    for (std::size_t i = 0; i < kPhoneKinds.size(); ++i)
+        kinds << QString::fromUtf16(kPhoneKinds[(first + i) % kPhoneKinds.size()]);
+    return kinds;
+}
+
+struct PhoneRow {
+    rt::FieldRef kind;
+    rt::FieldRef number;
+};
+
+constexpr int kPromptX = 8;
+constexpr int kPromptWidth = 60;
+constexpr int kFieldX = 82;
+constexpr int kRowPitch = 16;
+constexpr int kPhonesX = 284;
+
+rt::DluRect promptAt(int row)
+{
+    return { kPromptX, 12 + row * kRowPitch, kPromptWidth, 10 };
+}
+rt::DluRect fieldAt(int row, int x, int width)
+{
+    return { x, 10 + row * kRowPitch, width, 12 };
+}
+
+void buildWindow(rt::WindowDef& w, shared::SearchFormDef& def)
+{
+    using namespace data;
+    using shared::StringField;
+    w.name = QStringLiteral("UPDATEMAILSEARCH$FORMWINDOW");
+    w.title = QStringLiteral("Update Records...");
+    w.font = rt::FontDef { QStringLiteral("MS Sans Serif"), 8 };
+    w.size = rt::DluSize { 446, 230 };
+    shared::SearchWindowBuilder b(w, def);
+    b.panel({ 4, 4, 438, 200 });
+
+    b.prompt(QStringLiteral("&First Name:"), promptAt(0));
+    const int firstName
+        = b.entry(StringField, MAI_FIRSTNAME, QStringLiteral("@s15"), fieldAt(0, kFieldX, 70));
+    const int lastName = b.entry(StringField, MAI_LASTNAME, QStringLiteral("@s15"), fieldAt(0, 166, 70));
+    b.prompt(QStringLiteral("&Company Name:"), promptAt(1));
+    const int company
+        = b.entry(StringField, MAI_COMPANYNAME, QStringLiteral("@s30"), fieldAt(1, kFieldX, 130));
+    b.prompt(QStringLiteral("&Address:"), promptAt(2));
+    b.entry(StringField, MAI_ADDRESS, QStringLiteral("@s30"), fieldAt(2, kFieldX, 130));
+    b.prompt(QStringLiteral("&Date:"), promptAt(3));
+    const int date = b.entry(shared::DateField, MAI_DATE, QStringLiteral("@d1"), fieldAt(3, kFieldX, 50));
+    b.prompt(QStringLiteral("&City:"), promptAt(4));
+    const int city = b.entry(StringField, MAI_CITY, QStringLiteral("@s15"), fieldAt(4, kFieldX, 70));
+    const int state = b.entry(StringField, MAI_STATE, QStringLiteral("@s2"), fieldAt(4, 166, 16));
+    const int zip = b.entry(StringField, MAI_ZIP, QStringLiteral("@s12"), fieldAt(4, 196, 56));
+    b.prompt(QStringLiteral("Tag 1:"), promptAt(5));
+    b.entry(StringField, MAI_TAB1, QStringLiteral("@s20"), fieldAt(5, kFieldX, 90));
+    b.prompt(QStringLiteral("Tag 2:"), promptAt(6));
+    b.entry(StringField, MAI_TAB2, QStringLiteral("@s20"), fieldAt(6, kFieldX, 90));
+
+    b.prompt(QStringLiteral("&Phones"), { kPhonesX, 12, kPromptWidth, 10 });
+    const std::array<PhoneRow, 4> phones { {
+        { MAI_PHONE1, MAI_HOMEPHONE },
+        { MAI_PHONE2, MAI_WORKPHONE },
+        { MAI_PHONE3, MAI_FAX },
+        { MAI_PHONE4, MAI_CELLPHONE },
+    } };
+    for (std::size_t i = 0; i < phones.size(); ++i) {
+        const int row = int(i) + 1;
+        b.dropList(phones[i].kind, QStringLiteral("@s10"), phoneKindsFrom(i), fieldAt(row, kPhonesX, 64));
+        b.last().tip(QStringLiteral("Enter Phone Type For This Number"));
+        b.entry(shared::PictureField, phones[i].number, QStringLiteral("@P(###)-###-####P"),
+            fieldAt(row, kPhonesX + 78, 72));
+    }
+
+    b.prompt(QStringLiteral("&Note 1:"), promptAt(7));
+    b.entry(StringField, MAI_NOTE1, QStringLiteral("@s80"), fieldAt(7, kFieldX, 352));
+    b.prompt(QStringLiteral("&Note 2:"), promptAt(8));
+    b.entry(StringField, MAI_NOTE2, QStringLiteral("@s80"), fieldAt(8, kFieldX, 352));
+    b.prompt(QStringLiteral("Notes 3"), promptAt(9));
+    b.text(MAI_NOTES3, { kFieldX, 10 + 9 * kRowPitch, 352, 44 });
+
+    def.searchTypeButton = b.button(QStringLiteral("&Search Type"), { 280, 210, 50, 14 });
+    def.beginSearchButton = b.button(QStringLiteral("&Begin Search"), { 334, 210, 50, 14 });
+    // "OK" shares the place of "&Begin Search": it only shows where the search buttons do not.
+    def.okButton = b.button(QStringLiteral("OK"), { 334, 210, 50, 14 });
+    b.hideWhileSearching(def.okButton);
+    def.cancelButton = b.button(QStringLiteral("Cancel"), { 388, 210, 50, 14 });
+    def.controlCount = w.count();
+
+    def.keys = {
+        { MAI_KEYFIRSTNAME, firstName, {} },
+        { MAI_KEYDATE, date, {} },
+        { MAI_KEYLASTNAME, lastName, {} },
+        { MAI_KEYCOMPANYNAME, company, {} },
+        { MAI_KEYCITY, city, {} },
+        { MAI_KEYSTATE, state, {} },
+        { MAI_KEYZIP, zip, {} },
+    };
+}
+
+} // namespace
+
+void setMailRecordForm(std::function<void()> form)
+{
+    mailRecordForm().install(std::move(form));
+}
+
+void UPDATEMAILSEARCH()
+{
+    rt::WindowDef window;
+    shared::SearchFormDef def;
+    def.file = &data::MAIL;
+    def.tagTable = 1;
+    def.tagValue = [] { return data::MAI_FIRSTNAME.text(); };
+    def.recordForm = [] { mailRecordForm()(); };
+    buildWindow(window, def);
+    shared::runSearchForm(def, window);
+}
+
+} // namespace contacts

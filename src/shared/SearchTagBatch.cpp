@@ -1,0 +1,51 @@
+#include "shared/SearchTagBatch.h"
+
+#include "data/Catalogue.h"
+#include "shared/TagFile.h"
+
+namespace shared {
+
+namespace {
+
+// Enough to make the commits rare, few enough to keep the memory small.
+constexpr std::size_t batchSize = 2000;
+
+} // namespace
+
+SearchTagBatch::SearchTagBatch(TagTableNumber table, Mode mode)
+    : table_(table)
+    , mode_(mode)
+{
+    tags_.reserve(batchSize);
+}
+
+void SearchTagBatch::add(RecordPointer pointer, const QString& value)
+{
+    tags_.push_back({ pointer, value });
+    if (tags_.size() >= batchSize)
+        flush();
+}
+
+// No runtime thread runs while a batch is written, so holding the tag file for it keeps
+// nobody waiting (the others write through connections of their own).
+void SearchTagBatch::flush()
+{
+    if (tags_.empty())
+        return;
+    tagfile::open();
+    const bool bulk = data::TAGFILE.beginBulk();
+    for (const Tag& t : tags_) {
+        if (mode_ == Mode::Set)
+            SetTag_(table_, t.pointer, t.value);
+        else
+            ClrTag_(table_, t.pointer);
+    }
+    tags_.clear();
+    if (bulk) {
+        data::TAGFILE.endBulk();
+        tagfile::checkWrite(QStringLiteral("SearchForm/ENDBULK"));
+    }
+    tagfile::close();
+}
+
+} // namespace shared
