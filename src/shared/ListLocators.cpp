@@ -117,21 +117,8 @@ void ListProcedure::PrepareStops()
         return;
     }
     quickScan(true);
-    // The limits are the key values of the last and the first record the list shows.
-    auto limit = [&](bool forward) -> std::optional<rt::Value> {
-        ResetSequence();
-        while (source_.isOpen() && (forward ? source_.next() : source_.previous())) {
-            if (ListRecordTest() == Take)
-                return o.keyField.value();
-        }
-        if (source_.isOpen() && rt::errorCode() != rt::RecordNotAvailable) {
-            readFailed();
-            return std::nullopt;
-        }
-        return o.keyField.value(); // an empty order leaves the limit as the buffer holds it
-    };
-    const auto high = limit(false);
-    const auto low = high ? limit(true) : std::nullopt;
+    const auto high = stopLimit(o, true);
+    const auto low = high ? stopLimit(o, false) : std::nullopt;
     quickScan(false);
     if (!high || !low)
         return;
@@ -149,6 +136,34 @@ void ListProcedure::PrepareStops()
         };
         stops.prepareNumbers(asNumber(*high), asNumber(*low), field.places);
     }
+}
+
+// The key value of the last (or first) record the list shows; an empty order leaves the
+// limit as the buffer holds it.
+std::optional<rt::Value> ListProcedure::stopLimit(const ListOrderDef& o, bool last)
+{
+    // When the list shows every record of the key, the key's own ends are the limits: read
+    // from the index alone, without walking the view or decoding records.
+    const bool showsWholeKey = rt::isBlank(o.filter) && !TaggedOnlyFilter && source_.isOpen()
+        && o.keyField.file == def_.file && !o.key.decl().parts.empty()
+        && o.key.decl().parts.front().field == o.keyField.index;
+    if (showsWholeKey) {
+        rt::RecordBuffer end(def_.file->decl());
+        if (last ? def_.file->lastOfKey(o.key, end) : def_.file->firstOfKey(o.key, end))
+            return end.value(o.keyField.index);
+    } else {
+        ResetSequence();
+        while (source_.isOpen() && (last ? source_.previous() : source_.next()))
+            if (ListRecordTest() == Take)
+                return o.keyField.value();
+        if (!source_.isOpen())
+            return o.keyField.value();
+    }
+    if (rt::errorCode() != rt::RecordNotAvailable) {
+        readFailed();
+        return std::nullopt;
+    }
+    return o.keyField.value();
 }
 
 void ListProcedure::onThumbReleased()

@@ -20,6 +20,7 @@
 #include "shared/ThumbStopTable.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace shared {
@@ -93,6 +94,7 @@ private:
     void setKeyFieldFromLocator(const ListOrderDef& order);
     void endTypedLocator();
     void onThumbReleased();
+    std::optional<rt::Value> stopLimit(const ListOrderDef& order, bool last);
     void setThumbAfterMove(bool reachedStart, bool reachedEnd);
 
     // buttons

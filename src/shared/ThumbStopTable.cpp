@@ -25,16 +25,18 @@ bool atOrAfter(const rt::Value& stop, const rt::Value& key)
 
 void ThumbStopTable::prepareText(const QString& high, const QString& low, int width, std::uint8_t classes)
 {
-    PrepareTextThumbStops(high, low, width, classes);
+    const TextThumbStops drawn(high, low, width, classes);
     stops_.clear();
+    stops_.reserve(ThumbStopCount);
     for (int i = 1; i <= ThumbStopCount; ++i)
-        stops_.emplace_back(rt::fitToWidth(NextTextThumbStop(), width));
+        stops_.emplace_back(rt::fitToWidth(drawn.stop(i), width));
 }
 
 void ThumbStopTable::prepareNumbers(const rt::Decimal& high, const rt::Decimal& low, int places)
 {
     PrepareNumberThumbStops(high.toDouble(), low.toDouble());
     stops_.clear();
+    stops_.reserve(ThumbStopCount);
     for (int i = 1; i <= ThumbStopCount; ++i)
         stops_.emplace_back(
             rt::Decimal::fromText(QString::number(NumberThumbStop(), 'f', 9)).rounded(places));

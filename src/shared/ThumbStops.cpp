@@ -35,12 +35,7 @@ bool isStopPunctuation(int code)
 }
 
 struct TextStops {
-    QString allowed;
-    QString prefix;
-    QString low4;
-    QString high4;
-    std::int64_t low = 0;
-    std::int64_t step = 0;
+    TextThumbStops table;
     int counter = 0;
 };
 
@@ -66,21 +61,20 @@ std::int64_t readBase(QStringView four, const QString& allowed)
     return value;
 }
 
-QString writeBase(std::int64_t value, const QString& allowed)
+// The value as four digits in base N + 1 into `out`; digit 0 stands for the first character,
+// like digit 1.
+void writeBase(std::int64_t value, const QString& allowed, QChar* out)
 {
     const std::int64_t base = allowed.size() + 1;
-    QString out;
-    for (int k = 0; k < 4; ++k) {
-        const std::int64_t digit = value % base;
-        value = (value - digit) / base;
-        out.prepend(allowed.at(digit > 0 ? qsizetype(digit - 1) : 0));
+    for (int k = 3; k >= 0; --k) {
+        const std::int64_t next = value / base;
+        const std::int64_t digit = value - next * base;
+        value = next;
+        out[k] = allowed.at(digit > 0 ? qsizetype(digit - 1) : 0);
     }
-    return out;
 }
 
-} // namespace
-
-QString thumbStopCharacters(std::uint8_t classes)
+QString allowedCharacters(std::uint8_t classes)
 {
     QString allowed;
     for (int code = 1; code <= 255; ++code) {
@@ -96,46 +90,72 @@ QString thumbStopCharacters(std::uint8_t classes)
     return allowed;
 }
 
-void PrepareTextThumbStops(
+} // namespace
+
+QString thumbStopCharacters(std::uint8_t classes)
+{
+    // Every table of a list draws on the same few lists: build each once.
+    constexpr std::uint8_t every = StopUpperCase | StopPunctuation | StopDigits | StopLowerCase;
+    static const std::array<QString, every + 1> lists = [] {
+        std::array<QString, every + 1> all;
+        for (std::uint8_t c = 0; c <= every; ++c)
+            all[c] = allowedCharacters(c);
+        return all;
+    }();
+    return lists[classes & every];
+}
+
+TextThumbStops::TextThumbStops(
     QStringView high, QStringView low, int width, std::uint8_t classes, std::uint8_t upperCaseOnly)
 {
     if (upperCaseOnly)
         classes = StopUpperCase;
-    TextStops& s = rt::threadLocal<TextStops>();
-    s = TextStops {};
-    s.allowed = thumbStopCharacters(classes);
-    if (s.allowed.isEmpty())
-        s.allowed = QStringLiteral(" ");
+    allowed_ = thumbStopCharacters(classes);
+    if (allowed_.isEmpty())
+        allowed_ = QStringLiteral(" ");
 
     const QString lowText = rt::fitToWidth(low, width);
     QString highText = rt::fitToWidth(high, width);
     const qsizetype highUsed = rt::clip(highText).size();
     if (highUsed < width)
-        highText = highText.left(highUsed) + QString(width - highUsed, s.allowed.back());
+        highText = highText.left(highUsed) + QString(width - highUsed, allowed_.back());
 
     qsizetype p = 0;
     while (p < width && p < lowText.size() && p < highText.size() && lowText[p] == highText[p])
         ++p;
-    s.prefix = lowText.left(p);
-    s.low4 = lowText.mid(p, 4);
-    s.high4 = highText.mid(p, 4);
+    prefix_ = lowText.left(p);
+    low4_ = lowText.mid(p, 4);
+    high4_ = highText.mid(p, 4);
     if (classes == StopUpperCase) {
-        s.low4 = s.low4.toUpper();
-        s.high4 = s.high4.toUpper();
+        low4_ = low4_.toUpper();
+        high4_ = high4_.toUpper();
     }
-    s.low = readBase(s.low4, s.allowed);
-    s.step = (readBase(s.high4, s.allowed) - s.low) / 99;
+    low_ = readBase(low4_, allowed_);
+    step_ = (readBase(high4_, allowed_) - low_) / 99;
+}
+
+QString TextThumbStops::stop(int i) const
+{
+    if (i <= 1)
+        return prefix_ + low4_;
+    if (i >= ThumbStopCount)
+        return prefix_ + high4_;
+    QString out(prefix_.size() + 4, Qt::Uninitialized);
+    QChar* d = std::copy(prefix_.begin(), prefix_.end(), out.data());
+    writeBase(low_ + std::int64_t(i - 1) * step_, allowed_, d);
+    return out;
+}
+
+void PrepareTextThumbStops(
+    QStringView high, QStringView low, int width, std::uint8_t classes, std::uint8_t upperCaseOnly)
+{
+    rt::threadLocal<TextStops>() = TextStops { TextThumbStops(high, low, width, classes, upperCaseOnly), 0 };
 }
 
 QString NextTextThumbStop()
 {
     TextStops& s = rt::threadLocal<TextStops>();
-    ++s.counter;
-    if (s.counter <= 1)
-        return s.prefix + s.low4;
-    if (s.counter >= ThumbStopCount)
-        return s.prefix + s.high4;
-    return s.prefix + writeBase(s.low + std::int64_t(s.counter - 1) * s.step, s.allowed);
+    return s.table.stop(++s.counter);
 }
 
 void PrepareNumberThumbStops(double high, double low)

@@ -88,6 +88,11 @@ public:
     bool watch(); // the next read remembers the record's version for rewrite's check
     // True when another record already holds the buffer's value in that unique key.
     bool duplicate(KeyRef key);
+    // The key fields of the key's first entry (or its last) into `into`, a buffer of this
+    // file, read from the key alone: into's other fields, the file's buffer and its current
+    // record stay as they are. 33 when the key has no entry, 35 for a key of another file.
+    bool firstOfKey(KeyRef key, RecordBuffer& into);
+    bool lastOfKey(KeyRef key, RecordBuffer& into);
 
     // --- the file's own sequence ---------------------------------------------------------
     bool setOrder(KeyRef key); // first entry of the key (PREVIOUS then reads the last)
@@ -120,6 +125,7 @@ public:
 
 private:
     bool readInto(FileState& st, Sql kind, int which, const std::vector<KeyCell>* cells, std::int64_t recno);
+    bool readKeyEnd(KeyRef key, bool last, RecordBuffer& into);
     bool regetChecked(FileState& st, int key, const QString& position);
     bool startOwn(FileState& st, int key);
     bool step(bool forward);

@@ -87,6 +87,12 @@ SqlStatement* FileState::statement(Sql kind, int which)
     case Sql::UpdateBlob:
         sql = schema.updateBlob(which);
         break;
+    case Sql::FirstOfKey:
+        sql = schema.keyEnd(which, false);
+        break;
+    case Sql::LastOfKey:
+        sql = schema.keyEnd(which, true);
+        break;
     }
     int rc = SQLITE_OK;
     SqlStatement st = db.prepare(sql, &rc);

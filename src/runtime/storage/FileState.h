@@ -33,6 +33,8 @@ enum class Sql {
     SelectBlob, // per blob number
     BlobLength,
     UpdateBlob,
+    FirstOfKey, // per key: its key columns only
+    LastOfKey,
 };
 
 class FileState {

@@ -30,6 +30,23 @@ void RowCodec::readRow(const SqlStatement& st, const TableSchema& schema, Record
         into.blobs_[n - 1] = RecordBuffer::Blob { QByteArray(), false, false };
 }
 
+void RowCodec::readKeyFields(const SqlStatement& st, int first, const KeyDecl& key, RecordBuffer& into)
+{
+    const FileDecl& d = into.decl();
+    int c = first;
+    for (const KeyPart& part : key.parts) {
+        const int i = part.field;
+        if (d.fields[i].isString()) {
+            RecordBuffer::Slot& s = into.slots_[i];
+            s.text = st.columnText(c++);
+            if (s.text.size() > d.fields[i].size)
+                into.set(i, QStringView(s.text));
+        } else {
+            into.setScaled(i, st.columnInt(c++));
+        }
+    }
+}
+
 int RowCodec::bindRecord(SqlStatement& st, int first, const TableSchema& schema, const RecordBuffer& from,
     std::vector<QByteArray>& keep, bool withBlobs)
 {

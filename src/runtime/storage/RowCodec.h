@@ -38,6 +38,10 @@ public:
     static int bindRecord(SqlStatement& st, int first, const TableSchema& schema, const RecordBuffer& from,
         std::vector<QByteArray>& keep, bool withBlobs);
 
+    // Reads the key's fields from the columns from `first` on, one per part, as readRow
+    // reads them; the other fields stay as they are.
+    static void readKeyFields(const SqlStatement& st, int first, const KeyDecl& key, RecordBuffer& into);
+
     // The key's values as the buffer holds them.
     static std::vector<KeyCell> keyCells(const RecordBuffer& b, const KeyDecl& key);
     // True when every part is blank or zero: such a record has no entry in an optional key.

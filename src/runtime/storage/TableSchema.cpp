@@ -268,6 +268,17 @@ QString TableSchema::seek(int key, bool forward) const
         .arg(selectList_, table_, where, orderBy(key, ascending));
 }
 
+QString TableSchema::keyEnd(int key, bool last) const
+{
+    // The same order as the seek, so that among equal key values the same record comes
+    // first; only the key's columns, so that the index alone answers.
+    const bool ascending = !last != descending(key);
+    const QString where
+        = decl_->keys[key].optional ? QStringLiteral(" WHERE ") + optionalCondition(key) : QString();
+    return QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT 1")
+        .arg(keyColumns(key), table_, where, orderBy(key, ascending));
+}
+
 QString TableSchema::keyEquals(int key) const
 {
     QStringList terms;

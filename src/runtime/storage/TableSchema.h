@@ -47,6 +47,9 @@ public:
     // In a key's order: `forward` reads the key's own order, else the reverse. The seek
     // binds every key part, then recno, and reads from there inclusive.
     QString seek(int key, bool forward) const;
+    // The key's columns alone (one per part) of the first entry a forward seek from the start
+    // reads, or with `last` the first a backward one reads.
+    QString keyEnd(int key, bool last) const;
     // The first record whose key parts equal the bound values (one per part).
     QString getByKey(int key) const;
     // Another record (recno bound last, excluded) with the bound key values.
