@@ -4,12 +4,14 @@
 //               whole file is read; Select tags the matches
 //   BeginsWith  "&Begins with this" on the last name, read through the last-name key
 //   ReadEveryRecord   the storage layer alone reading every record into the buffer
+//   ReadSearchedFields   the same reading only the company and first name, as the search does
 //   *_PlainWithTags   the plain statement that also tags what it finds, in one transaction
 // The search is timed from the press of "&Select" to the end of the form, the progress
 // window included; the tags of the last run are cleared beforehand, untimed.
 #include "data/Catalogue.h"
 #include "data/Globals.h"
 #include "runtime/storage/DataFolder.h"
+#include "runtime/storage/FieldScan.h"
 #include "runtime/storage/KeyCollation.h"
 #include "runtime/ui/testing/ScriptedUser.h"
 #include "runtime/ui/testing/TestApplication.h"
@@ -94,6 +96,7 @@ shared::SearchFormDef member()
     def.file = &data::MAIL;
     def.tagTable = 1;
     def.tagValue = [] { return data::MAI_FIRSTNAME.text(); };
+    def.tagValueFields = { data::MAI_FIRSTNAME };
     def.fields = {
         { LastName, shared::StringField, data::MAI_LASTNAME, {}, QStringLiteral("@s15") },
         { Company, shared::StringField, data::MAI_COMPANYNAME, {}, QStringLiteral("@s30") },
@@ -252,6 +255,26 @@ void ReadEveryRecord(benchmark::State& state)
     state.counters["read"] = n;
 }
 
+// What the search's own reads cost: the two fields it reads of every record.
+void ReadSearchedFields(benchmark::State& state)
+{
+    rt::testing::ensureApplication();
+    rt::setDataFolder(folder());
+    data::initGlobals();
+    data::MAIL.open();
+    int n = 0;
+    for (auto _ : state) {
+        n = 0;
+        rt::FieldScan scan(data::MAIL, { data::MAI_COMPANYNAME, data::MAI_FIRSTNAME });
+        data::MAIL.setOrder();
+        scan.follow();
+        while (scan.next())
+            ++n;
+    }
+    data::MAIL.close();
+    state.counters["read"] = n;
+}
+
 // The same records found and tagged by plain statements in one transaction: what the
 // search's own tagging is to be measured against.
 void PlainWithTags(benchmark::State& state, const char* insert, const char* a, const char* b)
@@ -300,6 +323,7 @@ void BeginsWith_PlainWithTags(benchmark::State& state)
 } // namespace
 
 BENCHMARK(ReadEveryRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadSearchedFields)->Unit(benchmark::kMillisecond);
 BENCHMARK(Contains_Search)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Contains_Plain)->Unit(benchmark::kMillisecond);
 BENCHMARK(Contains_PlainWithTags)->Unit(benchmark::kMillisecond)->Iterations(5);

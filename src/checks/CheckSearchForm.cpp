@@ -2,8 +2,8 @@
 // form, and the door to that form for every other request.
 #include "checks/Checks.h"
 
-#include "shared/RecordFormHandOver.h"
 #include "data/Catalogue.h"
+#include "shared/RecordFormHandOver.h"
 #include "shared/SearchForm.h"
 #include "shared/SearchWindowBuilder.h"
 
@@ -119,6 +119,7 @@ void SEARCHCHECKS()
     def.file = &data::CHECKS;
     def.tagTable = 2;
     def.tagValue = [] { return data::CHE_CHECKID.text(); };
+    def.tagValueFields = { data::CHE_CHECKID };
     def.recordForm = [] { checksRecordForm()(); };
     buildWindow(window, def);
     shared::runSearchForm(def, window);

@@ -124,6 +124,7 @@ void SEARCHCHECKS1()
     def.file = &data::CHECKS;
     def.tagTable = 8;
     def.tagValue = [] { return data::CHE_CHECKID.text(); };
+    def.tagValueFields = { data::CHE_CHECKID };
     def.defaults = shared::DefaultMatchTypes::Drafts;
     def.editEndsSearch = true;
     def.recordForm = editDraft;

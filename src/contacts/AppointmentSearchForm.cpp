@@ -3,8 +3,8 @@
 // request.
 #include "contacts/Contacts.h"
 
-#include "shared/RecordFormHandOver.h"
 #include "data/Catalogue.h"
+#include "shared/RecordFormHandOver.h"
 #include "shared/SearchForm.h"
 #include "shared/SearchWindowBuilder.h"
 
@@ -100,6 +100,7 @@ void SEARCHAPPOINTMENTS()
     def.file = &data::MAIL;
     def.tagTable = 3;
     def.tagValue = [] { return data::MAI_FIRSTNAME.text(); };
+    def.tagValueFields = { data::MAI_FIRSTNAME };
     def.recordForm = [] { appointmentsRecordForm()(); };
     buildWindow(window, def);
     shared::runSearchForm(def, window);

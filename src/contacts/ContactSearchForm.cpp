@@ -3,8 +3,8 @@
 // request.
 #include "contacts/Contacts.h"
 
-#include "shared/RecordFormHandOver.h"
 #include "data/Catalogue.h"
+#include "shared/RecordFormHandOver.h"
 #include "shared/SearchForm.h"
 #include "shared/SearchWindowBuilder.h"
 
@@ -86,6 +86,7 @@ void SEARCHCONTACTS()
     def.file = &data::MAIL;
     def.tagTable = 2;
     def.tagValue = [] { return data::MAI_FIRSTNAME.text(); };
+    def.tagValueFields = { data::MAI_FIRSTNAME };
     def.recordForm = [] { contactsRecordForm()(); };
     buildWindow(window, def);
     shared::runSearchForm(def, window);

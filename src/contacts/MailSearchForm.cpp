@@ -2,8 +2,8 @@
 // first tab of the contact form, and the door to that form for every other request.
 #include "contacts/Contacts.h"
 
-#include "shared/RecordFormHandOver.h"
 #include "data/Catalogue.h"
+#include "shared/RecordFormHandOver.h"
 #include "shared/SearchForm.h"
 #include "shared/SearchWindowBuilder.h"
 
@@ -138,6 +138,7 @@ void UPDATEMAILSEARCH()
     def.file = &data::MAIL;
     def.tagTable = 1;
     def.tagValue = [] { return data::MAI_FIRSTNAME.text(); };
+    def.tagValueFields = { data::MAI_FIRSTNAME };
     def.recordForm = [] { mailRecordForm()(); };
     buildWindow(window, def);
     shared::runSearchForm(def, window);

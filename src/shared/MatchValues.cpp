@@ -19,6 +19,43 @@ QString withoutLeadingSpaces(const QString& text)
     return text.mid(i);
 }
 
+// As QString::toUpper, which a scan calls once per record: plain ASCII text (nearly every
+// value) skips the Unicode tables.
+QString upperCased(const QString& text)
+{
+    QString out(text.size(), Qt::Uninitialized);
+    char16_t* to = reinterpret_cast<char16_t*>(out.data());
+    const char16_t* from = reinterpret_cast<const char16_t*>(text.constData());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = from[i];
+        if (c >= 0x80)
+            return text.toUpper();
+        to[i] = c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
+    }
+    return out;
+}
+
+// As text.toUpper().contains(needle), for "Contains this", which a scan tests on every
+// record: plain ASCII text is upper-cased as it is compared, without a copy.
+bool upperContains(const QString& text, QStringView needle)
+{
+    const char16_t* t = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i)
+        if (t[i] >= 0x80)
+            return text.toUpper().contains(needle);
+    auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c; };
+    const qsizetype n = needle.size();
+    for (qsizetype at = 0; at + n <= size; ++at) {
+        qsizetype k = 0;
+        while (k < n && upper(t[at + k]) == needle[k].unicode())
+            ++k;
+        if (k == n)
+            return true;
+    }
+    return false;
+}
+
 QString clipped(const QString& text)
 {
     return rt::clip(text).toString();
@@ -83,7 +120,9 @@ bool sameDateParts(int matchType, double v, double s)
 bool MatchStringValue(
     int matchType, const QString& recordValue, const QString& searchValue, const QString& upperLimit)
 {
-    const QString upper = recordValue.toUpper();
+    if (matchType == MatchContains || matchType == MatchNotContains)
+        return upperContains(recordValue, rt::clip(searchValue)) == (matchType == MatchContains);
+    const QString upper = upperCased(recordValue);
     const QString search = clipped(searchValue);
     const auto n = search.size();
     switch (matchType) {
@@ -112,10 +151,6 @@ bool MatchStringValue(
         return equalText(withoutLeadingSpaces(upper).left(n), search);
     case MatchEndsWith:
         return equalText(clipped(upper).right(n), search);
-    case MatchContains:
-        return upper.contains(search);
-    case MatchNotContains:
-        return !upper.contains(search);
     default:
         return true;
     }

@@ -46,6 +46,9 @@ struct SearchFormDef {
     TagTableNumber tagTable = 0;
     // The value SetTag_ gives each tagged record, read from the buffer.
     std::function<QString()> tagValue;
+    // The fields tagValue reads: the scan reads only these and the searched fields (all of
+    // them when this is left empty).
+    std::vector<rt::FieldRef> tagValueFields;
     std::vector<SearchField> fields; // in control order
     std::vector<SearchKey> keys; // in the order they are tried; empty: always the whole file
     std::vector<int> hiddenWhileSearching; // control numbers ("OK" among them)

@@ -12,6 +12,8 @@
 #include "shared/TagFile.h"
 #include "shared/Tagging.h"
 
+#include <algorithm>
+
 namespace shared {
 
 namespace {
@@ -19,9 +21,11 @@ namespace {
 // The answer that asks the list to call the form again to edit the record found.
 constexpr std::int32_t EditFoundRecord = 11;
 constexpr int recordsBetweenPauses = 100;
-// The symbol sits this far left of its field, as wide as this.
+// The symbol sits this far left of its field, as wide as this, and no taller than an entry
+// so that beside a memo it stays level with the memo's first line.
 constexpr int symbolOffset = 11;
 constexpr int symbolWidth = 10;
+constexpr int symbolMaxHeight = 12;
 
 enum SearchMessage { NoCriteria, ClearOldSelections, NoMatches, NoMoreMatches };
 
@@ -68,6 +72,12 @@ bool takesRange(int matchType)
 bool isNumericKind(int kind)
 {
     return kind != StringField && kind != OptionField && kind != TextField;
+}
+
+// The controls a user can change a value in; a group's radios follow the group.
+bool takesInput(rt::ControlKind kind)
+{
+    return rt::isDataKind(kind) || kind == rt::ControlKind::Option || kind == rt::ControlKind::Check;
 }
 
 rt::Decimal decimalOf(double v)
@@ -139,7 +149,7 @@ void SearchWindow::createMatchSymbols()
         const rt::DluRect at = w.position(f.control);
         w.create(def_.controlCount + f.control,
             rt::ControlDef::string(QString())
-                .at(at.x - symbolOffset, at.y, symbolWidth, at.height)
+                .at(at.x - symbolOffset, at.y, symbolWidth, std::min(at.height, symbolMaxHeight))
                 .color(QColor(255, 0, 0)));
     }
 }
@@ -273,7 +283,8 @@ bool SearchWindow::FindNextMatch()
         const int driving = scan_.drivingField();
         if (driving && !criteria_.test(fieldIndex(driving), matchType(driving), UpperLimits))
             return false;
-        if (passes()) {
+        // A match that Edit shows is read whole first; one gone meanwhile is no match.
+        if (passes() && (TaskAnswer != SearchEdit || scan_.readWhole())) {
             ++MatchCount;
             return true;
         }
@@ -299,7 +310,7 @@ void SearchWindow::tagMatches()
     SearchTagBatch tags(
         def_.tagTable, TaskAnswer == SearchSelect ? SearchTagBatch::Mode::Set : SearchTagBatch::Mode::Clear);
     do {
-        const RecordPointer pointer = RecordPointer(def_.file->recordNumber());
+        const RecordPointer pointer = scan_.recordNumber();
         if (TaskAnswer == SearchSelect)
             tags.add(pointer, def_.tagValue ? def_.tagValue() : QString());
         else
@@ -344,10 +355,11 @@ SearchWindow::FoundChoice SearchWindow::ShowFoundRecord()
 {
     rt::Window& w = window_.window();
     w.display();
+    // Read-only rather than disabled: a disabled control greys the record being read.
     std::vector<int> locked;
     for (int c = 1; c <= def_.controlCount; ++c)
-        if (rt::isDataKind(w.kind(c)) && !w.isHidden(c) && w.isEnabled(c)) {
-            w.setEnabled(c, false);
+        if (takesInput(w.kind(c)) && !w.isHidden(c) && !w.isReadOnly(c)) {
+            w.setReadOnly(c, true);
             locked.push_back(c);
         }
     const QString searchTypeCaption = w.text(def_.searchTypeButton);
@@ -382,7 +394,7 @@ SearchWindow::FoundChoice SearchWindow::ShowFoundRecord()
         w.setText(def_.searchTypeButton, searchTypeCaption);
         w.setText(def_.beginSearchButton, beginSearchCaption);
         for (int c : locked)
-            w.setEnabled(c, true);
+            w.setReadOnly(c, false);
     }
     return choice;
 }

@@ -8,6 +8,7 @@
 #include "runtime/ui/Window.h"
 #include "runtime/ui/testing/ScriptedUser.h"
 #include "shared/RequestCodes.h"
+#include "shared/SearchSteps.h"
 #include "shared/Tagging.h"
 #include "shared/TempDataFolder.h"
 
@@ -18,6 +19,8 @@ namespace testing_checks {
 
 using rt::testing::ScriptedUser;
 using rt::testing::WindowDriver;
+using testing_search::beginSearch;
+using testing_search::chooseMatchType;
 
 inline const QString kCheckSearch = QStringLiteral("SEARCHCHECKS$QUICKWINDOW");
 inline const QString kDraftSearch = QStringLiteral("SEARCHCHECKS1$FORMWINDOW");
@@ -99,24 +102,6 @@ protected:
             days << data::CHE_X1.text().trimmed();
         data::CHECKS.close();
         return days;
-    }
-
-    // Clicks into the field, then chooses a match type for it.
-    static void chooseMatchType(WindowDriver& w, ScriptedUser& user, int field, const QString& option)
-    {
-        w.window().select(field);
-        user.settle();
-        w.press(QStringLiteral("&Search Type"));
-        WindowDriver ask = user.window(QStringLiteral("ASKMATCHTYPE_$WINDOW"));
-        ask.choose(1, option);
-        ask.press(QStringLiteral("OK"));
-    }
-
-    // "&Begin Search" and the task's button.
-    static void beginSearch(WindowDriver& w, ScriptedUser& user, const QString& task)
-    {
-        w.press(QStringLiteral("&Begin Search"));
-        user.window(QStringLiteral("QBETASK_$WINDOW")).press(task);
     }
 
     std::int32_t response = -99;

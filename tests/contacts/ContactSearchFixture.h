@@ -10,6 +10,7 @@
 #include "runtime/values/Dates.h"
 #include "shared/HeldFiles.h"
 #include "shared/RequestCodes.h"
+#include "shared/SearchSteps.h"
 #include "shared/Tagging.h"
 #include "shared/TempDataFolder.h"
 
@@ -21,6 +22,8 @@ namespace testing_contacts {
 
 using rt::testing::ScriptedUser;
 using rt::testing::WindowDriver;
+using testing_search::beginSearch;
+using testing_search::chooseMatchType;
 
 // One contact; blank fields stay blank.
 struct Contact {
@@ -109,24 +112,6 @@ protected:
         data::TAGFILE.close();
         out.sort();
         return out;
-    }
-
-    // Clicks into the field, then chooses a match type for it.
-    static void chooseMatchType(WindowDriver& w, ScriptedUser& user, int field, const QString& option)
-    {
-        w.window().select(field);
-        user.settle();
-        w.press(QStringLiteral("&Search Type"));
-        WindowDriver ask = user.window(QStringLiteral("ASKMATCHTYPE_$WINDOW"));
-        ask.choose(1, option);
-        ask.press(QStringLiteral("OK"));
-    }
-
-    // "&Begin Search" and the task's button.
-    static void beginSearch(WindowDriver& w, ScriptedUser& user, const QString& task)
-    {
-        w.press(QStringLiteral("&Begin Search"));
-        user.window(QStringLiteral("QBETASK_$WINDOW")).press(task);
     }
 
     std::int32_t response = -99;

@@ -4,6 +4,7 @@
 // progress window's Cancel, stepping through the matches, and the hand-over of requests.
 #include "shared/SearchForm.h"
 
+#include "SearchSteps.h"
 #include "TempDataFolder.h"
 #include "runtime/ui/OpenWindows.h"
 #include "runtime/ui/Window.h"
@@ -216,10 +217,7 @@ protected:
                 w.type(s.control, QString::fromUtf8(s.text));
                 continue;
             }
-            w.press(QStringLiteral("&Search Type"));
-            WindowDriver ask = user.window(askWindow);
-            ask.choose(1, QString::fromUtf8(s.text));
-            ask.press(QStringLiteral("OK"));
+            testing_search::chooseMatchType(w, user, QString::fromUtf8(s.text));
         }
     }
 
@@ -233,11 +231,9 @@ protected:
         user.settle();
     }
 
-    // "&Begin Search" and the task.
     static void begin(ScriptedUser& user, WindowDriver& w, const char* task)
     {
-        w.press(QStringLiteral("&Begin Search"));
-        user.window(taskWindow).press(QString::fromUtf8(task));
+        testing_search::beginSearch(w, user, QString::fromUtf8(task));
     }
 
     // The standard fixture: two names that begin with SM among others.
@@ -328,6 +324,11 @@ TEST_F(SharedSearchForm, OpensWithSymbolsHiddenOkAndClearedFields)
         EXPECT_EQ(symbol.x, field.x - 11);
         EXPECT_EQ(symbol.y, field.y);
         EXPECT_EQ(symbol.width, 10);
+        // Beside a memo the symbol is level with its first line, not halfway down.
+        const rt::DluRect memo = win.position(Notes);
+        const rt::DluRect memoSymbol = win.position(symbolOf(Notes));
+        EXPECT_EQ(memoSymbol.y, memo.y);
+        EXPECT_LE(memoSymbol.height, 12);
         EXPECT_TRUE(w.isShown(symbolOf(LastName)));
         EXPECT_EQ(w.contents(symbolOf(LastName)), QString());
         w.type(LastName, "SM");
@@ -421,10 +422,7 @@ TEST_F(SharedSearchForm, CancelledUpperLimitKeepsTheMatchType)
     search([&](ScriptedUser& user) {
         WindowDriver w = user.window(searchWindowName);
         w.type(LastName, "SM");
-        w.press(QStringLiteral("&Search Type"));
-        WindowDriver ask = user.window(askWindow);
-        ask.choose(1, QStringLiteral("Inside &range starting with this"));
-        ask.press(QStringLiteral("OK"));
+        testing_search::chooseMatchType(w, user, QStringLiteral("Inside &range starting with this"));
         user.window(limitWindow).press(QStringLiteral("&Cancel"));
         EXPECT_EQ(w.contents(symbolOf(LastName)), MatchTypeSymbol(MatchBeginsWith));
         begin(user, w, "&Select");
@@ -439,10 +437,7 @@ TEST_F(SharedSearchForm, RangeOnTheNameTagsFromLowerToUpperLimit)
     search([&](ScriptedUser& user) {
         WindowDriver w = user.window(searchWindowName);
         w.type(LastName, "B");
-        w.press(QStringLiteral("&Search Type"));
-        WindowDriver ask = user.window(askWindow);
-        ask.choose(1, QStringLiteral("Inside &range starting with this"));
-        ask.press(QStringLiteral("OK"));
+        testing_search::chooseMatchType(w, user, QStringLiteral("Inside &range starting with this"));
         WindowDriver limit = user.window(limitWindow);
         limit.type(4, "k");
         limit.press(QStringLiteral(" &OK"));
@@ -451,6 +446,27 @@ TEST_F(SharedSearchForm, RangeOnTheNameTagsFromLowerToUpperLimit)
         begin(user, w, "&Select");
     });
     EXPECT_EQ(taggedNames(), (std::multiset<QString> { "Brown", "Jones" }));
+}
+
+// The limit outlives a change of match type: the next range on the field starts from it.
+TEST_F(SharedSearchForm, ALaterRangeStartsFromTheRememberedLimit)
+{
+    seedNames();
+    search([&](ScriptedUser& user) {
+        WindowDriver w = user.window(searchWindowName);
+        w.type(LastName, "B");
+        testing_search::chooseMatchType(w, user, QStringLiteral("Inside &range starting with this"));
+        WindowDriver first = user.window(limitWindow);
+        first.type(4, "k");
+        first.press(QStringLiteral(" &OK"));
+        testing_search::chooseMatchType(w, user, QStringLiteral("&Equals this"));
+        testing_search::chooseMatchType(w, user, QStringLiteral("&Outside range starting with this"));
+        WindowDriver again = user.window(limitWindow);
+        EXPECT_EQ(again.contents(4).trimmed(), QStringLiteral("k"));
+        again.press(QStringLiteral(" &OK"));
+        begin(user, w, "&Select");
+    });
+    EXPECT_EQ(taggedNames(), (std::multiset<QString> { "SMITH", "Snow", "Smyth", "Asmith" }));
 }
 
 struct ClearCase {
@@ -595,7 +611,11 @@ TEST_F(SharedSearchForm, EditStepsThroughTheMatchesAndHandsOneToTheForm)
         w.type(LastName, "sm");
         begin(user, w, "&Edit");
         EXPECT_EQ(w.contents(LastName).trimmed(), QStringLiteral("SMITH"));
-        EXPECT_FALSE(w.isEnabled(LastName));
+        // Read-only, not greyed: the user is reading the record.
+        for (int c : { LastName, Date, Notes }) {
+            EXPECT_TRUE(w.window().isReadOnly(c)) << c;
+            EXPECT_TRUE(w.isEnabled(c)) << c;
+        }
         EXPECT_EQ(w.window().text(SearchTypeButton), QStringLiteral("&Edit This"));
         EXPECT_EQ(w.window().text(BeginSearchButton), QStringLiteral("&Find Next"));
         w.press(QStringLiteral("&Find Next"));
@@ -604,7 +624,7 @@ TEST_F(SharedSearchForm, EditStepsThroughTheMatchesAndHandsOneToTheForm)
 
         // Back at the criteria, upper-cased, the captions and the fields as they were.
         EXPECT_EQ(w.contents(LastName).trimmed(), QStringLiteral("SM"));
-        EXPECT_TRUE(w.isEnabled(LastName));
+        EXPECT_FALSE(w.window().isReadOnly(LastName));
         EXPECT_EQ(w.window().text(SearchTypeButton), QStringLiteral("&Search Type"));
         EXPECT_EQ(w.window().focus(), int(LastName));
 

@@ -105,6 +105,7 @@ SqlStatement* FileState::statement(Sql kind, int which)
 
 void FileState::invalidateSequences()
 {
+    ++writes;
     for (Sequence* s : sequences)
         s->invalidate();
 }

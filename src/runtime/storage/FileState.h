@@ -91,6 +91,8 @@ public:
 
     // After this thread wrote: every sequence reads again from the file.
     void invalidateSequences();
+    // Counts those writes, for readers that keep rows read ahead without being a sequence.
+    std::uint64_t writes = 0;
     // Takes a freshly read record as the current one (watch applies).
     void becomeCurrent(std::int64_t recno, std::int64_t version);
     void dropCurrent();

@@ -50,6 +50,14 @@ public:
     Blob& blob(int number) { return blobs_[number - 1]; }
     const Blob& blob(int number) const { return blobs_[number - 1]; }
 
+    // One field, or one memo, as `from` (a buffer of the same file) holds it.
+    void copyField(int field, const RecordBuffer& from) { slots_[field] = from.slots_[field]; }
+    void copyMemo(int number, const RecordBuffer& from)
+    {
+        const std::size_t at = decl_->fields.size() + std::size_t(number) - 1;
+        slots_[at].text = from.slots_[at].text;
+    }
+
     // Every field blank, memos spaces, blobs empty.
     void clear();
 

@@ -30,6 +30,27 @@ void RowCodec::readRow(const SqlStatement& st, const TableSchema& schema, Record
         into.blobs_[n - 1] = RecordBuffer::Blob { QByteArray(), false, false };
 }
 
+void RowCodec::readField(const SqlStatement& st, int c, int field, RecordBuffer& into)
+{
+    const FieldDecl& f = into.decl().fields[field];
+    if (!f.isString()) {
+        into.setScaled(field, st.columnInt(c));
+        return;
+    }
+    QString& text = into.slots_[field].text;
+    text = st.columnText(c);
+    if (text.size() > f.size)
+        into.set(field, QStringView(text));
+}
+
+void RowCodec::readMemo(const SqlStatement& st, int c, int number, RecordBuffer& into)
+{
+    QString& text = into.slots_[into.decl().fields.size() + number - 1].text;
+    text = st.columnText(c);
+    if (text.size() > into.decl().memos[number - 1].size)
+        into.setMemo(number, QStringView(text));
+}
+
 void RowCodec::readKeyFields(const SqlStatement& st, int first, const KeyDecl& key, RecordBuffer& into)
 {
     const FileDecl& d = into.decl();

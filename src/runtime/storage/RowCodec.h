@@ -38,6 +38,11 @@ public:
     static int bindRecord(SqlStatement& st, int first, const TableSchema& schema, const RecordBuffer& from,
         std::vector<QByteArray>& keep, bool withBlobs);
 
+    // Reads one field (or one text memo) from column `c`, as readRow reads it; the rest of
+    // the buffer stays as it is.
+    static void readField(const SqlStatement& st, int c, int field, RecordBuffer& into);
+    static void readMemo(const SqlStatement& st, int c, int number, RecordBuffer& into);
+
     // Reads the key's fields from the columns from `first` on, one per part, as readRow
     // reads them; the other fields stay as they are.
     static void readKeyFields(const SqlStatement& st, int first, const KeyDecl& key, RecordBuffer& into);

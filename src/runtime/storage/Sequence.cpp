@@ -121,6 +121,27 @@ bool Sequence::fetch(bool forward)
     return true;
 }
 
+Sequence::Place Sequence::forwardPlace() const
+{
+    if (next_ < filled_ && aheadForward_) {
+        const Row& row = rows_[next_];
+        return { false, key_ >= 0 ? RowCodec::keyCells(row.record, state_.schema.decl().keys[key_]) : cells_,
+            row.recno };
+    }
+    const bool ascending = !state_.schema.descending(key_);
+    switch (anchor_) {
+    case Anchor::Start:
+        break;
+    case Anchor::From:
+        return { false, cells_, ascending ? INT64_MIN : INT64_MAX };
+    case Anchor::At:
+        return { false, cells_, recno_ };
+    case Anchor::After:
+        return { false, cells_, ascending ? recno_ + 1 : recno_ - 1 };
+    }
+    return {};
+}
+
 Sequence::Result Sequence::read(bool forward, RecordBuffer& into, std::int64_t& recno, std::int64_t& version)
 {
     if (next_ >= filled_ || aheadForward_ != forward) {

@@ -40,6 +40,15 @@ public:
     // Drops what was read ahead; the next read seeks from the last record delivered.
     void invalidate();
 
+    // Where the next forward read starts, as its seek binds it: at the order's first entry
+    // when `first`, else at the first entry not before (key values, record number).
+    struct Place {
+        bool first = true;
+        std::vector<KeyCell> cells;
+        std::int64_t recno = 0;
+    };
+    Place forwardPlace() const;
+
 private:
     enum class Anchor { Start, From, At, After };
     struct Row {

@@ -248,11 +248,31 @@ QString TableSchema::orderBy(int key, bool ascending) const
 
 QString TableSchema::seek(int key, bool forward) const
 {
+    return seek(key, forward, selectList_);
+}
+
+QString TableSchema::selectListOf(const std::vector<int>& fields, const std::vector<int>& memos) const
+{
+    QStringList select { QStringLiteral("recno") };
+    for (int f : fields)
+        select << column(f);
+    for (int n : memos)
+        select << quoted(decl_->memos[n - 1].bareName());
+    return select.join(u", ");
+}
+
+QString TableSchema::selectByRecno(const QString& selectList) const
+{
+    return QStringLiteral("SELECT %1 FROM %2 WHERE recno = ?").arg(selectList, table_);
+}
+
+QString TableSchema::seek(int key, bool forward, const QString& selectList) const
+{
     const bool ascending = forward != descending(key);
     const QString op = ascending ? QStringLiteral(">=") : QStringLiteral("<=");
     if (key < 0)
         return QStringLiteral("SELECT %1 FROM %2 WHERE recno %3 ? ORDER BY %4")
-            .arg(selectList_, table_, op, orderBy(key, ascending));
+            .arg(selectList, table_, op, orderBy(key, ascending));
     // The collation goes on the values: on the columns it would keep SQLite from seeking
     // in the index.
     QStringList values;
@@ -265,7 +285,7 @@ QString TableSchema::seek(int key, bool forward) const
     if (decl_->keys[key].optional)
         where += QStringLiteral(" AND ") + optionalCondition(key);
     return QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
-        .arg(selectList_, table_, where, orderBy(key, ascending));
+        .arg(selectList, table_, where, orderBy(key, ascending));
 }
 
 QString TableSchema::keyEnd(int key, bool last) const

@@ -47,6 +47,12 @@ public:
     // In a key's order: `forward` reads the key's own order, else the reverse. The seek
     // binds every key part, then recno, and reads from there inclusive.
     QString seek(int key, bool forward) const;
+
+    // For reads that take only some columns: recno, then those fields and text memos; and
+    // the seek and the read by recno with such a list.
+    QString selectListOf(const std::vector<int>& fields, const std::vector<int>& memos) const;
+    QString seek(int key, bool forward, const QString& selectList) const;
+    QString selectByRecno(const QString& selectList) const;
     // The key's columns alone (one per part) of the first entry a forward seek from the start
     // reads, or with `last` the first a backward one reads.
     QString keyEnd(int key, bool last) const;

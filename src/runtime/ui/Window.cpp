@@ -300,6 +300,18 @@ void Window::setEnabled(int control, bool enabled)
     d_->applyEnabled();
 }
 
+bool Window::isReadOnly(int control) const
+{
+    return d_->at(control).def.isReadOnly();
+}
+
+void Window::setReadOnly(int control, bool readOnly)
+{
+    ControlState& c = d_->at(control);
+    c.def.readOnly(readOnly);
+    d_->applyReadOnly(c);
+}
+
 bool Window::isHidden(int control) const
 {
     return d_->at(control).hidden;

@@ -83,6 +83,10 @@ public:
     void setEnabled(int control, bool enabled);
     bool isHidden(int control) const;
     void setHidden(int control, bool hidden);
+    // Shows the value as it is but takes no change from the user; unlike a disabled control it
+    // keeps its normal colours and its focus. A group's radios follow the group.
+    bool isReadOnly(int control) const;
+    void setReadOnly(int control, bool readOnly);
     bool isShown(int control) const; // not hidden itself, nor by its tab or container
     DluRect position(int control) const;
     void setPosition(int control, const DluRect& r);

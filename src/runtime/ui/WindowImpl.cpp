@@ -9,6 +9,7 @@
 #include "runtime/ui/WindowFrame.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -53,6 +54,22 @@ bool sameValue(const QString& a, const QString& b)
         return QStringView(s).left(n);
     };
     return trimmedEnd(a) == trimmedEnd(b);
+}
+
+// Keys that leave a read-only control or reach the window, rather than change the control.
+bool movesOn(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_F1:
+        return true;
+    default:
+        return false;
+    }
 }
 
 int keyOf(const QKeyEvent* e)
@@ -284,6 +301,29 @@ void WindowImpl::applyEnabled()
         if (c.widget)
             c.widget->setEnabled(enabled);
     }
+}
+
+// Widgets with a read-only mode of their own use it; the event filter turns the input of the
+// others (drop lists, check boxes, radios) away.
+void WindowImpl::applyReadOnly(ControlState& c)
+{
+    const bool r = c.def.isReadOnly();
+    if (auto* e = qobject_cast<QLineEdit*>(c.widget))
+        e->setReadOnly(r);
+    else if (auto* t = qobject_cast<QPlainTextEdit*>(c.widget))
+        t->setReadOnly(r);
+    else if (auto* s = qobject_cast<QAbstractSpinBox*>(c.widget))
+        s->setReadOnly(r);
+    else if (auto* cb = qobject_cast<QComboBox*>(c.widget); cb && cb->lineEdit())
+        cb->lineEdit()->setReadOnly(r);
+}
+
+bool WindowImpl::readOnlyEffective(const ControlState& c) const
+{
+    if (c.def.isReadOnly())
+        return true;
+    const ControlState* group = c.def.kind() == ControlKind::Radio ? find(c.def.parent()) : nullptr;
+    return group && group->def.isReadOnly();
 }
 
 void WindowImpl::refresh(ControlState& c)
@@ -577,6 +617,20 @@ int WindowImpl::popup(const QString& items)
     return popupChoice;
 }
 
+// A read-only control whose widget has no read-only mode of its own.
+bool WindowImpl::refusesInput(const ControlState& c) const
+{
+    switch (c.def.kind()) {
+    case ControlKind::DropList:
+    case ControlKind::Combo:
+    case ControlKind::Check:
+    case ControlKind::Radio:
+        return readOnlyEffective(c);
+    default:
+        return false;
+    }
+}
+
 bool WindowImpl::eventFilter(QObject* watched, QEvent* event)
 {
     if (state == State::Closed)
@@ -615,7 +669,7 @@ bool WindowImpl::eventFilter(QObject* watched, QEvent* event)
             post(Event { EventKind::AlertKey, n, key, static_cast<QKeyEvent*>(event)->text() });
             return true;
         }
-        return false;
+        return refusesInput(*c) && !movesOn(static_cast<QKeyEvent*>(event)->key());
     }
     case QEvent::MouseButtonPress:
         // A right button the procedure asked to hear on a control is its alert key.
@@ -625,6 +679,14 @@ bool WindowImpl::eventFilter(QObject* watched, QEvent* event)
             post(Event { EventKind::AlertKey, n, KeyMouseRight, {}, mouseAt(event) });
             return true;
         }
+        if (refusesInput(*c))
+            return true;
+        break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        if (refusesInput(*c))
+            return true;
         break;
     case QEvent::ContextMenu:
         // ... and stands in for the control's own context menu.

@@ -77,6 +77,9 @@ public:
     void applyGeometry(ControlState& c);
     void applyVisibility();
     void applyEnabled();
+    void applyReadOnly(ControlState& c);
+    // Whether the control (or the group its radio is in) turns away the user's input.
+    bool readOnlyEffective(const ControlState& c) const;
     bool shown(int n) const;
     bool enabledEffective(int n) const;
     void refresh(ControlState& c); // redisplay from the variable
@@ -97,6 +100,7 @@ public:
     void startTimer();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool refusesInput(const ControlState& c) const;
 
     Window& owner;
     WindowDef def;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -215,6 +216,66 @@ TEST(UiWindow, OptionGroupDropListAndSheetReportChoices)
         { EventKind::NewSelection, drop }, { EventKind::Accepted, drop }, { EventKind::NewSelection, sheet },
         { EventKind::CloseWindow, 0 } };
     EXPECT_EQ(events, expected);
+}
+
+// A user's click in the middle of a check box or radio, and the Down key on a drop list.
+void clickOrPressDown(Window& win, int control)
+{
+    QWidget* w = win.widget(control);
+    if (win.kind(control) == ControlKind::DropList) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(w, &down);
+        return;
+    }
+    const QPointF mid(w->width() / 2.0, w->height() / 2.0);
+    const QPointF global = w->mapToGlobal(mid);
+    QMouseEvent press(QEvent::MouseButtonPress, mid, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(
+        QEvent::MouseButtonRelease, mid, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+TEST(UiWindow, ReadOnlyControlsKeepTheirLookAndRefuseTheUsersChanges)
+{
+    QString name = "SMITH", memo = "Called", taxable = "N", done = "", match = "Equals this";
+    WindowDef def;
+    def.name = "READONLY$WINDOW";
+    const int entry = def.add(ControlDef::entry(bindText(name, "MAI:LASTNAME", 15)));
+    const int text = def.add(ControlDef::text(bindText(memo, "MAI:NOTES3")));
+    const int drop = def.add(ControlDef::dropList(bindText(taxable, "ORD:TAXABLE", 1), { "N", "Y" }));
+    const int check = def.add(ControlDef::check("&Done", bindText(done, "CHE:DONE")));
+    const int group = def.add(ControlDef::option("Select match type", bindText(match, "MatchText")));
+    def.add(ControlDef::radio("&Equals this").in(group));
+    const int begins = def.add(ControlDef::radio("&Begins with this").in(group));
+    runWindow(def, [&](ScriptedUser& user) {
+        WindowDriver w = user.window("READONLY$WINDOW");
+        Window& win = w.window();
+        for (int c : { entry, text, drop, check, group })
+            win.setReadOnly(c, true);
+        EXPECT_TRUE(win.isReadOnly(entry));
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(win.widget(entry))->isReadOnly());
+        EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(win.widget(text))->isReadOnly());
+        for (int c : { drop, check, begins }) {
+            EXPECT_TRUE(win.widget(c)->isEnabled()) << "control " << c << " is greyed";
+            clickOrPressDown(win, c);
+        }
+        EXPECT_EQ(taxable, "N");
+        EXPECT_EQ(done, "");
+        EXPECT_EQ(match, "Equals this");
+        EXPECT_EQ(win.choice(drop), 1);
+
+        // The same input changes them once they are editable again.
+        for (int c : { entry, text, drop, check, group })
+            win.setReadOnly(c, false);
+        EXPECT_FALSE(qobject_cast<QLineEdit*>(win.widget(entry))->isReadOnly());
+        for (int c : { drop, check, begins })
+            clickOrPressDown(win, c);
+        EXPECT_EQ(taxable, "Y");
+        EXPECT_EQ(done, "1");
+        EXPECT_EQ(match, "Begins with this");
+        w.close();
+    });
 }
 
 TEST(UiWindow, CloseBoxEndsTheLoopUnlessTheProcedureStays)
