@@ -12,10 +12,6 @@
 #include "shared/SearchForm.h"
 #include "shared/SearchWindowBuilder.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QWidget>
-
 namespace checks {
 
 namespace {
@@ -70,18 +66,6 @@ bool isNavigation(int control)
         || (control >= shared::ToolLastPage && control <= shared::ToolPriorRecord);
 }
 
-// The help button of the toolbar acts as the help key does.
-void pressHelpKey(const rt::Window& window)
-{
-    QWidget* target = window.focus() ? window.widget(window.focus()) : nullptr;
-    if (!target)
-        target = window.widget();
-    if (!target)
-        return;
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier));
-}
-
 // The drafts' record form: edits the draft day of the draft in the buffer.
 void editDraft()
 {
@@ -109,8 +93,8 @@ void editDraft()
             data::globals().NavigationRequest = e.control;
             // Saved as by "OK", so that a value typed but not yet left is saved too.
             f.window().post(rt::EventKind::Accepted, OkButton);
-        } else if (e.control == shared::ToolHelp) {
-            pressHelpKey(f.window());
+        } else {
+            toolbar.act(f.window(), e); // help
         }
     });
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/ui/Window.h"
 
+#include <Qt>
 #include <array>
 
 namespace shared {
@@ -92,7 +93,9 @@ bool FrameToolbar::act(rt::Window& window, const rt::Event& event) const
         rt::EventKind::PageDown, rt::EventKind::PageUp, rt::EventKind::ScrollDown, rt::EventKind::ScrollUp };
     if (id >= ToolLastPage && id <= ToolPriorRecord && targets_.list)
         window.post(moves[id - ToolLastPage], targets_.list);
-    // The list event (2010) is one no list handles; help (2012) has no help text to show here.
+    // The list event (2010) is one no list handles, so it is left unposted.
+    if (id == ToolHelp)
+        window.pressKey(Qt::Key_F1);
     return true;
 }
 

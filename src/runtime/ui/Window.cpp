@@ -10,8 +10,10 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
@@ -83,6 +85,17 @@ bool Window::isOpen() const
 void Window::post(EventKind kind, int control)
 {
     d_->post(Event { kind, control });
+}
+
+void Window::pressKey(int key)
+{
+    QWidget* target = focus() ? widget(focus()) : nullptr;
+    if (!target)
+        target = widget();
+    if (!target)
+        return;
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
 }
 
 const QString& Window::name() const

@@ -47,6 +47,9 @@ public:
     bool isOpen() const;
     // Queues an event for this window, as if the user had caused it.
     void post(EventKind kind, int control = 0);
+    // Sends a key (a Qt key code) to the control with the focus, or to the window when none
+    // has it, as if the user had pressed and released it.
+    void pressKey(int key);
 
     const QString& name() const;
     int controlCount() const; // controls of the definition; run-time ones come on top

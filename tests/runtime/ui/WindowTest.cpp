@@ -278,6 +278,38 @@ TEST(UiWindow, ReadOnlyControlsKeepTheirLookAndRefuseTheUsersChanges)
     });
 }
 
+// A key the procedure sends itself (a toolbar's help button pressing F1) arrives like the
+// user's own: at the control with the focus, as its alert key.
+TEST(UiWindow, PressKeyReachesTheFocusedControlAsTheUsersKeyWould)
+{
+    WindowDef def;
+    def.name = "PRESSKEY$WINDOW";
+    int value = 0;
+    def.add(ControlDef::entry(numberBinding(value)));
+    const int second = def.add(ControlDef::entry(numberBinding(value)));
+    int alertedOn = 0;
+    runWindow(
+        def,
+        [&](ScriptedUser& user) {
+            WindowDriver w = user.window("PRESSKEY$WINDOW");
+            w.window().select(second);
+            user.settle();
+            w.window().pressKey(Qt::Key_F1);
+            user.settle();
+            w.close();
+        },
+        nullptr,
+        [&](Window& w, const Event& ev) {
+            if (ev.kind == EventKind::OpenWindow) {
+                w.setAlertKeys(1, { Qt::Key_F1 });
+                w.setAlertKeys(second, { Qt::Key_F1 });
+            }
+            if (ev.kind == EventKind::AlertKey && ev.key == Qt::Key_F1)
+                alertedOn = ev.control;
+        });
+    EXPECT_EQ(alertedOn, second);
+}
+
 TEST(UiWindow, CloseBoxEndsTheLoopUnlessTheProcedureStays)
 {
     WindowDef def;
