@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <deque>
 #include <random>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -54,7 +55,9 @@ std::vector<QString>& lastNames()
 // A data folder with `count` contacts, the first `taggedCount` multiples of 9973 tagged.
 QString folderWith(int count)
 {
-    auto* dir = new QTemporaryDir; // lives for the run
+    // Each folder lives for the run and is removed at exit.
+    static std::deque<QTemporaryDir> folders;
+    QTemporaryDir* dir = &folders.emplace_back();
     rt::setDataFolder(dir->path());
     data::initGlobals();
     std::mt19937 rng(1801);

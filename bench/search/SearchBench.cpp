@@ -63,8 +63,8 @@ QString syllables(std::mt19937& rng, int n)
 const QString& folder()
 {
     static const QString path = [] {
-        auto* dir = new QTemporaryDir; // lives for the run
-        rt::setDataFolder(dir->path());
+        static QTemporaryDir dir; // lives for the run, removed at exit
+        rt::setDataFolder(dir.path());
         data::initGlobals();
         std::mt19937 rng(1801);
         data::MAIL.create();
@@ -85,7 +85,7 @@ const QString& folder()
         }
         data::MAIL.endBulk();
         data::MAIL.close();
-        return dir->path();
+        return dir.path();
     }();
     return path;
 }

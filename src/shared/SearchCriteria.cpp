@@ -86,9 +86,11 @@ bool SearchCriteria::test(std::size_t index, int matchType, const UpperLimitQueu
     const SearchField& f = def_->fields[index];
     const Saved& s = saved_[index];
     if (comparesAsText(f.kind)) {
+        // Every string match ignores trailing spaces, so the value is taken as held rather
+        // than as a padded copy made for each record.
         const bool ranged = matchType == MatchInsideRange || matchType == MatchOutsideRange;
-        return MatchStringValue(
-            matchType, f.field.text(), s.compared, ranged ? textLimit(limits.find(f.control)) : QString());
+        return MatchStringValue(matchType, f.field.clippedText(), s.compared,
+            ranged ? textLimit(limits.find(f.control)) : QString());
     }
     if (f.kind == TextField)
         return MatchTextValue(matchType, f.memo.text(), s.memo);

@@ -73,11 +73,16 @@ void SearchProgressWindow::showPercent(std::int64_t recordsRead, std::int64_t re
 
 // The window's timer ticks every hundredth of a second; waiting for each tick would make
 // the pauses alone take ten seconds on a file of 100,000 records, so a pause lets the main
-// loop go round once and takes the tick with whatever else has arrived.
+// loop go round once and takes the tick with whatever else has arrived. Groups read within
+// one tick of the last pause go on without one, as they would have found no new tick.
 bool SearchProgressWindow::pause()
 {
     if (cancelled_ || !window_.isOpen())
         return !cancelled_;
+    constexpr qint64 tickMs = 10;
+    if (sinceLastPause_.isValid() && sinceLastPause_.elapsed() < tickMs)
+        return true;
+    sinceLastPause_.start();
     yieldToOtherThreads();
     window_.post(rt::EventKind::Timer);
     while (rt::Event e = window_.nextEvent()) {

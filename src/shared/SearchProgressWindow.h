@@ -4,6 +4,7 @@
 
 #include "runtime/ui/Window.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <cstdint>
 
@@ -26,7 +27,8 @@ public:
     void showPercent(std::int64_t recordsRead, std::int64_t recordsToRead);
 
     // The pause between two groups of records: the rest of the program runs (repaints, other
-    // runtime threads, the user's clicks), then what reached this window is taken. False
+    // runtime threads, the user's clicks), then what reached this window is taken. At most
+    // one pause per tick of the window's timer takes effect; the first always does. False
     // once the user pressed Cancel or closed the window.
     bool pause();
 
@@ -35,6 +37,7 @@ public:
 private:
     std::uint8_t percent_ = 0; // as shown
     bool cancelled_ = false;
+    QElapsedTimer sinceLastPause_; // invalid until the first pause
     rt::Window window_;
 };
 

@@ -7,8 +7,9 @@ namespace shared {
 
 namespace {
 
-// Enough to make the commits rare, few enough to keep the memory small.
-constexpr std::size_t batchSize = 2000;
+// Enough to make the commits rare (each one waits for the disk), few enough to keep the
+// memory small.
+constexpr std::size_t batchSize = 20000;
 
 } // namespace
 
@@ -16,7 +17,6 @@ SearchTagBatch::SearchTagBatch(TagTableNumber table, Mode mode)
     : table_(table)
     , mode_(mode)
 {
-    tags_.reserve(batchSize);
 }
 
 void SearchTagBatch::add(RecordPointer pointer, const QString& value)
@@ -36,7 +36,7 @@ void SearchTagBatch::flush()
     const bool bulk = data::TAGFILE.beginBulk();
     for (const Tag& t : tags_) {
         if (mode_ == Mode::Set)
-            SetTag_(table_, t.pointer, t.value);
+            setTagExpectingNew(table_, t.pointer, t.value);
         else
             ClrTag_(table_, t.pointer);
     }

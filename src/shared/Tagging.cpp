@@ -103,6 +103,24 @@ void SetTag_(TagTableNumber table, RecordPointer pointer, const QString& value)
     tagfile::close();
 }
 
+void setTagExpectingNew(TagTableNumber table, RecordPointer pointer, const QString& value)
+{
+    if (table == 0 || pointer == 0)
+        return;
+    tagfile::fillKey(table, pointer);
+    data::TF__VAL.set(value);
+    if (data::TAGFILE.add()) {
+        countChanged(table, +1);
+        return;
+    }
+    if (rt::errorCode() == rt::CreatesDuplicateKey) {
+        rt::clearError();
+        SetTag_(table, pointer, value);
+        return;
+    }
+    tagfile::checkWrite(QStringLiteral("SetTag_/ADD"));
+}
+
 void ClrTag_(TagTableNumber table, RecordPointer pointer)
 {
     if (table == 0 || pointer == 0)

@@ -24,6 +24,10 @@ std::uint8_t IsTagged(TagTableNumber table, RecordPointer pointer);
 // Tags the record, or gives its tag the new value.
 void SetTag_(TagTableNumber table, RecordPointer pointer, const QString& value);
 void ClrTag_(TagTableNumber table, RecordPointer pointer);
+// SetTag_ for a record most likely untagged, as a search's Select meets them: the tag is
+// added straight away, and only a record tagged already goes the way of SetTag_. A failed
+// add ends the program naming "SetTag_/ADD". The caller holds the tag file open.
+void setTagExpectingNew(TagTableNumber table, RecordPointer pointer, const QString& value);
 
 // A walk over the table's tags in value order (equal values in the order the key keeps them):
 // the first record pointer, then the next ones; 0 at the end. The walk holds the tag file

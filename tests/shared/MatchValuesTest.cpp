@@ -35,6 +35,15 @@ TEST_P(SharedMatchString, MatchesAsTheRuleSays)
         c.matches);
 }
 
+// The search passes a record's string as held, without the padding to its width.
+TEST_P(SharedMatchString, PaddingTheRecordValueChangesNoAnswer)
+{
+    const StringCase& c = GetParam();
+    const QString padded = QString::fromUtf8(c.record) + QString(20, u' ');
+    EXPECT_EQ(
+        MatchStringValue(c.code, padded, QString::fromUtf8(c.search), QString::fromUtf8(c.limit)), c.matches);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rules, SharedMatchString,
     ::testing::Values(StringCase { "EqualsIgnoresLeadingSpacesAndCase", 1, "  smith", "SMITH", "", true },
         StringCase { "EqualsIgnoresTrailingSpaces", 1, "Smith     ", "SMITH  ", "", true },

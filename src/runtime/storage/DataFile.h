@@ -89,8 +89,9 @@ public:
     // True when another record already holds the buffer's value in that unique key.
     bool duplicate(KeyRef key);
     // The key fields of the key's first entry (or its last) into `into`, a buffer of this
-    // file, read from the key alone: into's other fields, the file's buffer and its current
-    // record stay as they are. 33 when the key has no entry, 35 for a key of another file.
+    // file, read from the key alone; into's other fields stay as they are. Into another
+    // buffer the file's buffer and current record stay too; into the file's own buffer no
+    // record is current afterwards. 33 when the key has no entry, 35 for a key of another file.
     bool firstOfKey(KeyRef key, RecordBuffer& into);
     bool lastOfKey(KeyRef key, RecordBuffer& into);
 

@@ -23,8 +23,13 @@ bool DataFile::readKeyEnd(KeyRef key, bool last, RecordBuffer& into)
     if (!s)
         return false;
     const int rc = s->step();
-    if (rc == SQLITE_ROW)
+    if (rc == SQLITE_ROW) {
         RowCodec::readKeyFields(*s, 0, decl_->keys[std::size_t(key.index)], into);
+        // Read into the file's own buffer, the key fields of one record now stand over the
+        // rest of another: that mix must not be rewritten over the current record.
+        if (&into == &st.buffer)
+            st.dropCurrent();
+    }
     s->reset();
     if (rc == SQLITE_DONE) {
         setError(RecordNotAvailable);

@@ -78,7 +78,9 @@ bool checkStored(SqlConnection& db, const TableSchema& schema, bool checkKeys)
 }
 
 // A connection set up as every connection of this layer: the key collation, the rollback
-// journal (it also works on network folders), full syncs, and a wait on locks.
+// journal (it also works on network folders), full syncs, and a wait on locks. The page
+// cache is made large enough to hold a big file whole, so that a second scan reads no
+// page back from disk; SQLite still drops it whenever another station changed the file.
 int setUp(SqlConnection& db, int busyMs)
 {
     int rc = registerKeyCollation(db.get());
@@ -87,6 +89,8 @@ int setUp(SqlConnection& db, int busyMs)
         rc = db.exec("PRAGMA journal_mode=DELETE");
     if (rc == SQLITE_OK)
         rc = db.exec("PRAGMA synchronous=FULL");
+    if (rc == SQLITE_OK)
+        rc = db.exec("PRAGMA cache_size=-65536"); // KiB; pages are taken only as they are read
     return rc;
 }
 

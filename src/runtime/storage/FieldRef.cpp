@@ -19,6 +19,11 @@ QString FieldRef::text() const
     return file->buffer().text(index);
 }
 
+QString FieldRef::clippedText() const
+{
+    return file->buffer().clippedText(index);
+}
+
 Decimal FieldRef::decimal() const
 {
     return file->buffer().decimal(index);

@@ -28,6 +28,8 @@ struct FieldRef {
     // Strings come padded to their width; a number read as text is written by the
     // number-to-text rule.
     QString text() const;
+    // As text(), without a string's trailing spaces: for comparisons that ignore them.
+    QString clippedText() const;
     Decimal decimal() const; // a string field is read by the text-to-number rule
     std::int64_t integer() const; // truncated toward zero
     Value value() const; // Decimal for numbers, QString for strings

@@ -71,10 +71,14 @@ FileState* FieldScan::usable()
         return nullptr;
     }
     if (connection_ != st.db.get()) {
-        // The file was opened again: the statements belong to the connection it closed.
+        // The file was opened again: the statements belong to the connection it closed, and
+        // the rows read ahead on it may no longer be the file's; read on from the last one
+        // delivered.
         seek_ = SqlStatement();
         byRecno_ = SqlStatement();
         connection_ = st.db.get();
+        anchorAfterLast(st);
+        next_ = filled_ = 0;
     }
     return &st;
 }

@@ -47,6 +47,13 @@ QString RecordBuffer::text(int field) const
     return decimal(field).toText();
 }
 
+QString RecordBuffer::clippedText(int field) const
+{
+    if (decl_->fields[field].isString())
+        return slots_[field].text;
+    return decimal(field).toText();
+}
+
 Decimal RecordBuffer::decimal(int field) const
 {
     const FieldDecl& f = decl_->fields[field];

@@ -22,6 +22,9 @@ public:
     const FileDecl& decl() const { return *decl_; }
 
     QString text(int field) const;
+    // A string as held, without the padding text() adds (no copy of its characters is
+    // made); a number as text() gives it.
+    QString clippedText(int field) const;
     Decimal decimal(int field) const;
     std::int64_t integer(int field) const; // numbers truncated toward zero
     Value value(int field) const;

@@ -3,6 +3,7 @@
 #include "PeopleFile.h"
 
 #include "runtime/storage/FieldScan.h"
+#include "runtime/threads/RuntimeThread.h"
 
 using namespace people;
 
@@ -173,6 +174,33 @@ TEST_F(FieldScanTest, SeesThisThreadsWritesAsTheFileSequenceDoes)
     while (scan.next())
         rest.push_back(name());
     EXPECT_EQ(rest, (Names { QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("E") }));
+}
+
+TEST_F(FieldScanTest, ReadsOnFromTheReopenedFileNotFromRowsReadBefore)
+{
+    for (const char* c : { "c1", "c2", "c3", "c4" })
+        add(QStringLiteral("N") + QLatin1String(c), QString::fromLatin1(c));
+    rt::FieldScan scan(people, { people.field(NAME) });
+    people.setOrder(key(KEYCITYNAME));
+    ASSERT_TRUE(scan.follow());
+    ASSERT_TRUE(scan.next()); // the other three read ahead
+    ASSERT_TRUE(people.close());
+
+    // Another connection moves the second record to the end of the order meanwhile.
+    rt::RuntimeThread other(7);
+    rt::setCurrentThread(&other);
+    ASSERT_TRUE(people.open());
+    ASSERT_TRUE(people.get(2));
+    people.buffer().set(CITY, u"c9");
+    ASSERT_TRUE(people.rewrite());
+    people.close();
+    rt::setCurrentThread(nullptr);
+
+    ASSERT_TRUE(people.open());
+    Names rest;
+    while (scan.next())
+        rest.push_back(name());
+    EXPECT_EQ(rest, (Names { QStringLiteral("Nc3"), QStringLiteral("Nc4"), QStringLiteral("Nc2") }));
 }
 
 TEST_F(FieldScanTest, RefusesWhatItCannotRead)

@@ -57,6 +57,19 @@ std::string keyName(const ::testing::TestParamInfo<Key>& info)
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyEndsTest, ::testing::Values(KEYNAME, KEYCODE, KEYCITYNAME, KEYAGE), keyName);
 
+TEST_F(KeyEndsTest, IntoTheFilesOwnBufferLeavesNoRecordToRewrite)
+{
+    add(QStringLiteral("Ann"), QStringLiteral("Oslo"));
+    const rt::RecordNumber bob = add(QStringLiteral("Bob"), QStringLiteral("Rome"));
+    ASSERT_TRUE(people.get(bob));
+    ASSERT_TRUE(people.firstOfKey(key(KEYNAME), people.buffer()));
+    EXPECT_EQ(name(), QStringLiteral("Ann"));
+    // Ann's name over Bob's city: that mix must not be written over Bob.
+    EXPECT_FALSE(people.rewrite());
+    ASSERT_TRUE(people.get(bob));
+    EXPECT_EQ(name(), QStringLiteral("Bob"));
+}
+
 TEST_F(KeyEndsTest, AKeyWithoutEntriesHasNoEnds)
 {
     rt::RecordBuffer end(people.decl());
