@@ -6,6 +6,7 @@
 //   TaggedFill   "Sho&w Tagged" with 10 tagged contacts: the fill after a locator, and paging
 //   Stops        the thumb-stop preparation of the order
 //   Memory       the list window over 100,000 contacts against the same window over 10
+#include "GeneratedNames.h"
 #include "data/Catalogue.h"
 #include "data/Globals.h"
 #include "runtime/storage/DataFolder.h"
@@ -34,17 +35,7 @@ constexpr int taggedCount = 10;
 
 enum BenchControl : int { BenchList = 1, BenchSheet, LastNameLocator, ShowTaggedButton };
 
-QString syllables(std::mt19937& rng, int n)
-{
-    static const char16_t* const parts[]
-        = { u"an", u"ber", u"cor", u"da", u"el", u"fin", u"gus", u"ha", u"ir", u"jo", u"ka", u"le", u"mo",
-              u"nu", u"or", u"pa", u"qui", u"ro", u"sa", u"ti", u"ul", u"vo", u"wy", u"xe", u"yo", u"ze" };
-    QString s;
-    for (int i = 0; i < n; ++i)
-        s += QString::fromUtf16(parts[rng() % std::size(parts)]);
-    s[0] = s[0].toUpper();
-    return s;
-}
+using bench_support::syllables;
 
 std::vector<QString>& lastNames()
 {

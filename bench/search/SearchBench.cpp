@@ -8,6 +8,7 @@
 //   *_PlainWithTags   the plain statement that also tags what it finds, in one transaction
 // The search is timed from the press of "&Select" to the end of the form, the progress
 // window included; the tags of the last run are cleared beforehand, untimed.
+#include "GeneratedNames.h"
 #include "data/Catalogue.h"
 #include "data/Globals.h"
 #include "runtime/storage/DataFolder.h"
@@ -48,17 +49,7 @@ enum BenchControl : int {
     CancelButton,
 };
 
-QString syllables(std::mt19937& rng, int n)
-{
-    static const char16_t* const parts[]
-        = { u"an", u"ber", u"cor", u"da", u"el", u"fin", u"gus", u"ha", u"ir", u"jo", u"ka", u"le", u"mo",
-              u"nu", u"or", u"pa", u"qui", u"ro", u"sa", u"ti", u"ul", u"vo", u"wy", u"xe", u"yo", u"ze" };
-    QString s;
-    for (int i = 0; i < n; ++i)
-        s += QString::fromUtf16(parts[rng() % std::size(parts)]);
-    s[0] = s[0].toUpper();
-    return s;
-}
+using bench_support::syllables;
 
 const QString& folder()
 {

@@ -4,6 +4,7 @@
 //   ScanAll    every record read in MAI:KEYLASTNAME order
 //   PageFrom   a page of 15 records from set-order-from at 1,000 random last names
 //   GetByKey   get by MAI:KEYLASTNAME at the same 1,000 names
+#include "GeneratedNames.h"
 #include "data/Catalogue.h"
 #include "runtime/storage/DataFolder.h"
 #include "runtime/storage/ErrorState.h"
@@ -31,14 +32,7 @@ struct Contact {
 
 QString syllables(std::mt19937& rng, int n)
 {
-    static const char16_t* const parts[]
-        = { u"an", u"ber", u"cor", u"da", u"el", u"fin", u"gus", u"ha", u"ir", u"jo", u"ka", u"lé", u"mo",
-              u"nu", u"or", u"pa", u"qui", u"ro", u"sa", u"ti", u"ul", u"vö", u"wy", u"xe", u"yo", u"zé" };
-    QString s;
-    for (int i = 0; i < n; ++i)
-        s += QString::fromUtf16(parts[rng() % std::size(parts)]);
-    s[0] = s[0].toUpper();
-    return s;
+    return bench_support::syllables(rng, n, true);
 }
 
 const std::vector<Contact>& contacts()

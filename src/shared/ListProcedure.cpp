@@ -485,11 +485,7 @@ bool ListProcedure::quickScan(bool on)
 // Lets the other runtime threads and the windows go on before the walk reads on.
 void ListProcedure::yieldToOtherTasks()
 {
-    rt::Scheduler& s = rt::Scheduler::instance();
-    if (!s.inFiber())
-        return;
-    s.wake(s.currentFiber());
-    s.suspend();
+    rt::Scheduler::instance().yieldToOthers();
 }
 
 } // namespace shared

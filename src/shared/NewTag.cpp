@@ -19,16 +19,6 @@ constexpr int lockWaitSeconds = 1;
 constexpr int quietDeletions = 50; // without the window
 constexpr int deletionsPerGroup = 10; // between two yields, and per timer tick
 
-// Lets the other runtime threads run before this one goes on.
-void yieldToOtherThreads()
-{
-    rt::Scheduler& s = rt::Scheduler::instance();
-    if (!s.inFiber())
-        return;
-    s.wake(s.currentFiber());
-    s.suspend();
-}
-
 bool belongsTo(TagTableNumber table)
 {
     return !tagfile::scanEnded(true, table);
@@ -94,7 +84,7 @@ public:
     bool deleteQuietly()
     {
         for (int group = 0; group < quietDeletions / deletionsPerGroup; ++group) {
-            yieldToOtherThreads();
+            rt::Scheduler::instance().yieldToOthers();
             if (!deleteGroup(deletionsPerGroup))
                 return false;
         }

@@ -27,15 +27,6 @@ rt::WindowDef progressWindow(const QString& procedure, const std::uint8_t& perce
     return def;
 }
 
-void yieldToOtherThreads()
-{
-    rt::Scheduler& s = rt::Scheduler::instance();
-    if (!s.inFiber())
-        return;
-    s.wake(s.currentFiber());
-    s.suspend();
-}
-
 } // namespace
 
 SearchProgressWindow::SearchProgressWindow(const QString& procedure)
@@ -83,7 +74,7 @@ bool SearchProgressWindow::pause()
     if (sinceLastPause_.isValid() && sinceLastPause_.elapsed() < tickMs)
         return true;
     sinceLastPause_.start();
-    yieldToOtherThreads();
+    rt::Scheduler::instance().yieldToOthers();
     window_.post(rt::EventKind::Timer);
     while (rt::Event e = window_.nextEvent()) {
         if (e.kind == rt::EventKind::Timer)

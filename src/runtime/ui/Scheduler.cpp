@@ -205,6 +205,14 @@ void Scheduler::wake(int fiber)
         dispatcher(), [this, fiber] { dispatch(fiber); }, Qt::QueuedConnection);
 }
 
+void Scheduler::yieldToOthers()
+{
+    if (!inFiber())
+        return;
+    wake(currentFiber());
+    suspend();
+}
+
 void Scheduler::dispatch(int fiber)
 {
     auto it = fibers_.find(fiber);

@@ -58,6 +58,9 @@ public:
     bool suspend();
     // Schedules a fiber to run from the next clean point; harmless for an unknown fiber.
     void wake(int fiber);
+    // Lets the other runtime threads and the main loop go round once before the running
+    // fiber goes on; does nothing off a fiber.
+    void yieldToOthers();
 
     // Test support: waits until the program has settled, that is no fiber is due to run
     // and the main loop has gone round twice without any fiber running.
