@@ -70,6 +70,15 @@ struct SearchFormDef {
     std::function<void(rt::Window&)> placeWindow;
     // Called on "&Edit This" when editEndsSearch is set, while the window is still open.
     std::function<void(rt::Window&)> beforeEditEnds;
+
+    // The search field a control shows; nullptr for any other control.
+    const SearchField* fieldOf(int control) const
+    {
+        for (const SearchField& f : fields)
+            if (f.control == control && f.kind != NoSearchField)
+                return &f;
+        return nullptr;
+    }
 };
 
 } // namespace shared

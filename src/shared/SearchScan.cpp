@@ -10,18 +10,6 @@
 
 namespace shared {
 
-namespace {
-
-const SearchField* fieldOfControl(const SearchFormDef& def, int control)
-{
-    for (const SearchField& f : def.fields)
-        if (f.control == control)
-            return &f;
-    return nullptr;
-}
-
-} // namespace
-
 SearchScan::SearchScan(const SearchFormDef& def)
     : def_(&def)
 {
@@ -40,7 +28,7 @@ void SearchScan::choose(SearchTaskAnswer task, const std::function<int(int)>& ma
     readOnly(task, matchTypeOf);
     toRead_ = def_->file->records();
     for (const SearchKey& k : def_->keys) {
-        const SearchField* f = fieldOfControl(*def_, k.control);
+        const SearchField* f = def_->fieldOf(k.control);
         if (!f)
             continue;
         // Later components blank, so that the scan starts at the first entry of the value;

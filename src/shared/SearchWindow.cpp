@@ -428,12 +428,7 @@ void SearchWindow::leave()
 
 const SearchField* SearchWindow::searchField(int control) const
 {
-    if (control <= 0)
-        return nullptr;
-    for (const SearchField& f : def_.fields)
-        if (f.control == control && f.kind != NoSearchField)
-            return &f;
-    return nullptr;
+    return control > 0 ? def_.fieldOf(control) : nullptr;
 }
 
 // The radios of an option group count as the group.
