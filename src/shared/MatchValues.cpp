@@ -19,6 +19,11 @@ QString withoutLeadingSpaces(const QString& text)
     return text.mid(i);
 }
 
+char16_t asciiUpper(char16_t c)
+{
+    return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
+}
+
 // As QString::toUpper, which a scan calls once per record: plain ASCII text (nearly every
 // value) skips the Unicode tables.
 QString upperCased(const QString& text)
@@ -30,7 +35,7 @@ QString upperCased(const QString& text)
         const char16_t c = from[i];
         if (c >= 0x80)
             return text.toUpper();
-        to[i] = c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
+        to[i] = asciiUpper(c);
     }
     return out;
 }
@@ -44,11 +49,10 @@ bool upperContains(const QString& text, QStringView needle)
     for (qsizetype i = 0; i < size; ++i)
         if (t[i] >= 0x80)
             return text.toUpper().contains(needle);
-    auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c; };
     const qsizetype n = needle.size();
     for (qsizetype at = 0; at + n <= size; ++at) {
         qsizetype k = 0;
-        while (k < n && upper(t[at + k]) == needle[k].unicode())
+        while (k < n && asciiUpper(t[at + k]) == needle[k].unicode())
             ++k;
         if (k == n)
             return true;
