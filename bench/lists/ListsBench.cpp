@@ -14,10 +14,10 @@
 #include "runtime/ui/Scheduler.h"
 #include "runtime/ui/Window.h"
 #include "runtime/ui/testing/TestApplication.h"
-#include "shared/FieldBinding.h"
-#include "shared/ListFormat.h"
-#include "shared/ListProcedure.h"
-#include "shared/Tagging.h"
+#include "shared/procedure/FieldBinding.h"
+#include "shared/lists/ListFormat.h"
+#include "shared/lists/ListProcedure.h"
+#include "shared/tags/Tagging.h"
 
 #include <QFile>
 #include <QTemporaryDir>

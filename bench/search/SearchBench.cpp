@@ -16,11 +16,11 @@
 #include "runtime/storage/KeyCollation.h"
 #include "runtime/ui/testing/ScriptedUser.h"
 #include "runtime/ui/testing/TestApplication.h"
-#include "shared/FieldBinding.h"
-#include "shared/HeldFiles.h"
-#include "shared/RequestCodes.h"
-#include "shared/SearchWindow.h"
-#include "shared/Tagging.h"
+#include "shared/procedure/FieldBinding.h"
+#include "shared/procedure/HeldFiles.h"
+#include "shared/procedure/RequestCodes.h"
+#include "shared/search/SearchWindow.h"
+#include "shared/tags/Tagging.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -12,8 +12,8 @@
 #include "runtime/storage/ErrorState.h"
 #include "runtime/storage/KeyCollation.h"
 #include "runtime/ui/Scheduler.h"
-#include "shared/HeldFiles.h"
-#include "shared/Tagging.h"
+#include "shared/procedure/HeldFiles.h"
+#include "shared/tags/Tagging.h"
 
 #include <QApplication>
 #include <QFile>

@@ -4,8 +4,8 @@
 
 #include "checks/EnterAsTab.h"
 #include "data/Catalogue.h"
-#include "shared/FieldBinding.h"
-#include "shared/RecordForm.h"
+#include "shared/procedure/FieldBinding.h"
+#include "shared/records/RecordForm.h"
 
 #include <optional>
 #include <vector>

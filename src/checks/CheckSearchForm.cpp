@@ -3,9 +3,9 @@
 #include "checks/Checks.h"
 
 #include "data/Catalogue.h"
-#include "shared/RecordFormHandOver.h"
-#include "shared/SearchForm.h"
-#include "shared/SearchWindowBuilder.h"
+#include "shared/records/RecordFormHandOver.h"
+#include "shared/search/SearchForm.h"
+#include "shared/search/SearchWindowBuilder.h"
 
 namespace checks {
 

@@ -6,11 +6,11 @@
 #include "data/Catalogue.h"
 #include "data/Globals.h"
 #include "runtime/ui/Window.h"
-#include "shared/FrameToolbar.h"
-#include "shared/RecordForm.h"
-#include "shared/RequestCodes.h"
-#include "shared/SearchForm.h"
-#include "shared/SearchWindowBuilder.h"
+#include "shared/procedure/FrameToolbar.h"
+#include "shared/records/RecordForm.h"
+#include "shared/procedure/RequestCodes.h"
+#include "shared/search/SearchForm.h"
+#include "shared/search/SearchWindowBuilder.h"
 
 namespace checks {
 

@@ -2,8 +2,8 @@
 #include "checks/Checks.h"
 
 #include "data/Catalogue.h"
-#include "shared/FieldBinding.h"
-#include "shared/RecordForm.h"
+#include "shared/procedure/FieldBinding.h"
+#include "shared/records/RecordForm.h"
 
 namespace checks {
 

@@ -3,8 +3,8 @@
 #include "checks/Checks.h"
 
 #include "data/Catalogue.h"
-#include "shared/ListFormat.h"
-#include "shared/ListProcedure.h"
+#include "shared/lists/ListFormat.h"
+#include "shared/lists/ListProcedure.h"
 
 namespace checks {
 

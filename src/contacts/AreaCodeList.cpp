@@ -3,10 +3,10 @@
 
 #include "contacts/ReferenceTables.h"
 #include "data/Catalogue.h"
-#include "shared/FieldBinding.h"
-#include "shared/ListFormat.h"
-#include "shared/ListProcedure.h"
-#include "shared/ResizableWindow.h"
+#include "shared/procedure/FieldBinding.h"
+#include "shared/lists/ListFormat.h"
+#include "shared/lists/ListProcedure.h"
+#include "shared/lists/ResizableWindow.h"
 
 namespace contacts {
 

@@ -4,9 +4,9 @@
 #include "contacts/Contacts.h"
 
 #include "data/Catalogue.h"
-#include "shared/RecordFormHandOver.h"
-#include "shared/SearchForm.h"
-#include "shared/SearchWindowBuilder.h"
+#include "shared/records/RecordFormHandOver.h"
+#include "shared/search/SearchForm.h"
+#include "shared/search/SearchWindowBuilder.h"
 
 namespace contacts {
 

@@ -7,8 +7,8 @@
 #include "runtime/devices/Sound.h"
 #include "runtime/ui/BusyCursor.h"
 #include "runtime/ui/Pictures.h"
-#include "shared/ProcedureFrame.h"
-#include "shared/ProcedureWindow.h"
+#include "shared/procedure/ProcedureFrame.h"
+#include "shared/procedure/ProcedureWindow.h"
 
 #include <QApplication>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "runtime/ui/MessageBox.h"
 #include "runtime/ui/ProgramFonts.h"
 #include "runtime/ui/Window.h"
-#include "shared/HeldFiles.h"
+#include "shared/procedure/HeldFiles.h"
 
 #include <QApplication>
 #include <QWidget>

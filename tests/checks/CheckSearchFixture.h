@@ -7,9 +7,9 @@
 #include "data/Globals.h"
 #include "runtime/ui/Window.h"
 #include "runtime/ui/testing/ScriptedUser.h"
-#include "shared/RequestCodes.h"
-#include "shared/SearchSteps.h"
-#include "shared/Tagging.h"
+#include "shared/procedure/RequestCodes.h"
+#include "shared/search/SearchSteps.h"
+#include "shared/tags/Tagging.h"
 #include "shared/TempDataFolder.h"
 
 #include <QStringList>

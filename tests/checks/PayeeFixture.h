@@ -6,7 +6,7 @@
 #include "data/Catalogue.h"
 #include "data/Globals.h"
 #include "runtime/ui/testing/ScriptedUser.h"
-#include "shared/RequestCodes.h"
+#include "shared/procedure/RequestCodes.h"
 #include "shared/TempDataFolder.h"
 
 #include <QStringList>

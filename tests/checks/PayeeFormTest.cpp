@@ -7,7 +7,7 @@
 #include "runtime/storage/KeyCollation.h"
 #include "runtime/ui/Window.h"
 #include "runtime/ui/WindowImpl.h"
-#include "shared/HeldFiles.h"
+#include "shared/procedure/HeldFiles.h"
 
 #include <QLineEdit>
 #include <sqlite3.h>

@@ -4,9 +4,9 @@
 #include "CheckSearchFixture.h"
 
 #include "runtime/ui/WindowImpl.h"
-#include "shared/FrameToolbar.h"
-#include "shared/HeldFiles.h"
-#include "shared/MatchType.h"
+#include "shared/procedure/FrameToolbar.h"
+#include "shared/procedure/HeldFiles.h"
+#include "shared/search/MatchType.h"
 
 #include <QLineEdit>
 

@@ -5,8 +5,8 @@
 #include "data/Globals.h"
 #include "runtime/ui/Window.h"
 #include "runtime/ui/testing/ScriptedUser.h"
-#include "shared/FrameToolbar.h"
-#include "shared/RequestCodes.h"
+#include "shared/procedure/FrameToolbar.h"
+#include "shared/procedure/RequestCodes.h"
 #include "shared/TempDataFolder.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "runtime/ui/Window.h"
 #include "runtime/ui/testing/ScriptedUser.h"
 #include "runtime/values/Dates.h"
-#include "shared/HeldFiles.h"
-#include "shared/RequestCodes.h"
-#include "shared/SearchSteps.h"
-#include "shared/Tagging.h"
+#include "shared/procedure/HeldFiles.h"
+#include "shared/procedure/RequestCodes.h"
+#include "shared/search/SearchSteps.h"
+#include "shared/tags/Tagging.h"
 #include "shared/TempDataFolder.h"
 
 #include <QStringList>

@@ -4,7 +4,7 @@
 
 #include "runtime/ui/Window.h"
 #include "runtime/ui/WindowImpl.h"
-#include "shared/MatchType.h"
+#include "shared/search/MatchType.h"
 
 namespace {
 

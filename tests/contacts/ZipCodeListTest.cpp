@@ -5,7 +5,7 @@
 #include "data/Globals.h"
 #include "runtime/ui/Window.h"
 #include "runtime/ui/testing/ScriptedUser.h"
-#include "shared/RequestCodes.h"
+#include "shared/procedure/RequestCodes.h"
 #include "shared/TempDataFolder.h"
 
 #include <QStringList>

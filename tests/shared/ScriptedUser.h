@@ -4,7 +4,7 @@
 // exception the test can catch.
 
 #include "runtime/ui/MessageBox.h"
-#include "shared/ProgramEnd.h"
+#include "shared/procedure/ProgramEnd.h"
 
 #include <QString>
 #include <deque>

@@ -1,0 +1,100 @@
+#pragma once
+// What one list is made of, for the list frame (ListProcedure.h): its window and format,
+// its file, the fields of a page row, its sort orders with their keys, locators, filters and
+// thumb stops, its buttons, its tag table, and the procedures it calls.
+
+#include "runtime/storage/DataFile.h"
+#include "runtime/ui/Event.h"
+#include "runtime/ui/WindowDef.h"
+#include "runtime/values/Decimal.h"
+#include "shared/tags/Tagging.h"
+#include "shared/lists/ThumbStops.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace shared {
+
+class ListProcedure;
+
+// The full kind has a sheet of sort tabs with locator entries; the simple kind one order
+// and a typing rule of its own.
+enum class ListKind { Full, Simple };
+
+enum class StopKind { None, Text, Number };
+
+struct ListOrderDef {
+    std::uint8_t number = 1; // its ListOrder
+    int tab = 1; // its tab on the sheet, from 1
+    rt::KeyRef key;
+    rt::FieldRef keyField; // the key's first field: what its locator edits
+    int locator = 0; // the locator entry's control number; 0 when none
+    QString filter; // "" lists the whole file
+    StopKind stops = StopKind::None;
+    std::uint8_t stopClasses = StopUpperCase;
+};
+
+// Control numbers of the buttons the frame works; 0 where the list has none.
+struct ListButtons {
+    int insert = 0;
+    int change = 0;
+    int remove = 0;
+    int select = 0;
+    int close = 0;
+    int tag = 0;
+    int untag = 0;
+    int tagAll = 0;
+    int untagAll = 0;
+    int nextTag = 0;
+    int prevTag = 0;
+    int showTagged = 0;
+    int search = 0;
+};
+
+// A list that shows a total keeps it by a walk of its own over the view.
+struct ListTotal {
+    rt::FieldRef amount;
+    bool taggedOnly = false; // add only the tagged records
+    std::function<void(const rt::Decimal&)> store;
+};
+
+struct ListDef {
+    QString procedure;
+    ListKind kind = ListKind::Full;
+    rt::WindowDef window;
+    QString format; // the list control's format text
+    rt::DataFile* file = nullptr;
+    std::vector<rt::DataFile*> alsoHeld; // further files the procedure holds, in this order
+    QString fileLabel; // names the file in a read error
+
+    int list = 0; // control numbers
+    int sheet = 0; // 0 for a list without tabs
+    // The page row's displayed fields in column order, after the mark column when the list
+    // shows tag marks.
+    std::vector<rt::FieldRef> columns;
+    TagTableNumber tagTable = 0;
+    bool showsTagMarks = false;
+    std::vector<ListOrderDef> orders;
+    ListButtons buttons;
+    bool connectsToolbar = true;
+    bool quickScan = true; // brackets reads of many records with QUICKSCAN
+    std::optional<ListTotal> total;
+
+    // The record form, called with SharedRequest 1, 2 or 3; none for a look-up list.
+    std::function<void()> recordForm;
+    // The search form, called with SharedRequest 8.
+    std::function<void()> searchForm;
+    // After "&Select" has read the chosen record again, before the window closes.
+    std::function<void(ListProcedure&)> onSelected;
+    // Before the frame's own handling of an event; true when the list has handled it alone.
+    std::function<bool(ListProcedure&, const rt::Event&)> beforeEvent;
+    // After the frame's handling.
+    std::function<void(ListProcedure&, const rt::Event&)> afterEvent;
+    // A button the frame does not know, after the highlighted record was read again.
+    std::function<void(ListProcedure&, int button)> onButton;
+};
+
+} // namespace shared

@@ -1,0 +1,204 @@
+// The list frame's ways of positioning: locator entries, typing on the list, the scroll
+// thumb and its stop tables.
+#include "shared/lists/ListProcedure.h"
+
+#include "runtime/storage/Declaration.h"
+#include "runtime/storage/ErrorState.h"
+#include "runtime/values/FixedString.h"
+#include "shared/procedure/StandardMessage.h"
+
+namespace shared {
+
+namespace {
+
+constexpr int kLocatorWidth = 30;
+
+bool isTextField(const rt::FieldRef& f)
+{
+    return f.decl().isString();
+}
+
+} // namespace
+
+void ListProcedure::setKeyFieldFromLocator(const ListOrderDef& o)
+{
+    const QString& typed = LocatorText[std::size_t(orderIndex(o.number))];
+    if (isTextField(o.keyField))
+        o.keyField.set(typed);
+    else
+        o.keyField.set(rt::Decimal::fromText(typed)); // leading blanks, a sign, digits; empty is 0
+}
+
+void ListProcedure::endTypedLocator()
+{
+    if (ListOrder == 0)
+        return;
+    const std::size_t i = std::size_t(orderIndex(ListOrder));
+    LocatorText[i].clear();
+    LocatorLength[i] = 0;
+    def_.orders[i].keyField.clear();
+}
+
+void ListProcedure::onLocatorAccepted(const ListOrderDef& o)
+{
+    // The entry has already stored what was typed into the key field.
+    if (ListOrder != o.number || o.keyField.file->buffer().isBlank(o.keyField.index))
+        return;
+    LocateMode = 2;
+    LocateRecord();
+    const std::size_t i = std::size_t(orderIndex(o.number));
+    LocatorText[i] = rt::fitToWidth(o.keyField.text(), kLocatorWidth);
+    LocatorLength[i] = std::uint8_t(rt::clip(LocatorText[i]).size());
+    LocatorText[i] = LocatorText[i].left(LocatorLength[i]);
+    window().select(def_.list);
+    postNewSelection();
+}
+
+void ListProcedure::typeOnList(const rt::Event& e)
+{
+    if (ListOrder == 0)
+        return;
+    const std::size_t i = std::size_t(orderIndex(ListOrder));
+    QString& text = LocatorText[i];
+    std::uint8_t& length = LocatorLength[i];
+    if (e.key == Qt::Key_Backspace) {
+        if (length == 0)
+            return;
+        --length;
+        text = text.left(length);
+    } else {
+        const QString typed = e.key == Qt::Key_Space ? QStringLiteral(" ") : e.text;
+        if (typed.size() != 1 || (e.key != Qt::Key_Space && typed.trimmed().isEmpty()))
+            return;
+        if (length >= kLocatorWidth)
+            return; // characters beyond the 30th are dropped
+        text = text.left(length) + typed;
+        ++length;
+    }
+    setKeyFieldFromLocator(currentOrder());
+    LocateMode = 2;
+    LocateRecord();
+}
+
+void ListProcedure::typeOnSimpleList(const QString& typed)
+{
+    if (typed.size() != 1 || typed.trimmed().isEmpty() || ListOrder == 0)
+        return;
+    const QString ch = typed.toUpper();
+    const rt::FieldRef key = currentOrder().keyField;
+    auto rowStartsWith = [&](int n) {
+        RowToRecord(n);
+        return key.text().toUpper().startsWith(ch);
+    };
+    if (rowStartsWith(SelectedRow)) {
+        // Step to the next row when it starts with the same character too.
+        if (SelectedRow == PageQueue_.size())
+            FetchRows(Direction::Forward, 1);
+        const int next = std::min(SelectedRow + 1, PageQueue_.size());
+        if (SelectedRow < PageQueue_.size() && rowStartsWith(next)) {
+            SelectedRow = next;
+            showPage();
+            return;
+        }
+    }
+    key.set(ch);
+    LocateMode = 2;
+    LocateRecord();
+}
+
+void ListProcedure::PrepareStops()
+{
+    if (ListOrder == 0 || closing_)
+        return;
+    const ListOrderDef& o = currentOrder();
+    ThumbStopTable& stops = ThumbStops[std::size_t(orderIndex(ListOrder))];
+    if (o.stops == StopKind::None) {
+        stops.clear();
+        return;
+    }
+    quickScan(true);
+    const auto high = stopLimit(o, true);
+    const auto low = high ? stopLimit(o, false) : std::nullopt;
+    quickScan(false);
+    if (!high || !low)
+        return;
+    const rt::FieldDecl& field = o.keyField.decl();
+    if (o.stops == StopKind::Text) {
+        auto asText = [](const rt::Value& v) {
+            return std::holds_alternative<QString>(v) ? std::get<QString>(v)
+                                                      : std::get<rt::Decimal>(v).toText();
+        };
+        stops.prepareText(asText(*high), asText(*low), field.isString() ? field.size : 20, o.stopClasses);
+    } else {
+        auto asNumber = [](const rt::Value& v) {
+            return std::holds_alternative<rt::Decimal>(v) ? std::get<rt::Decimal>(v)
+                                                          : rt::Decimal::fromText(std::get<QString>(v));
+        };
+        stops.prepareNumbers(asNumber(*high), asNumber(*low), field.places);
+    }
+}
+
+// The key value of the last (or first) record the list shows; an empty order leaves the
+// limit as the buffer holds it.
+std::optional<rt::Value> ListProcedure::stopLimit(const ListOrderDef& o, bool last)
+{
+    // When the list shows every record of the key, the key's own ends are the limits: read
+    // from the index alone, without walking the view or decoding records.
+    const bool showsWholeKey = rt::isBlank(o.filter) && !TaggedOnlyFilter && source_.isOpen()
+        && o.keyField.file == def_.file && !o.key.decl().parts.empty()
+        && o.key.decl().parts.front().field == o.keyField.index;
+    if (showsWholeKey) {
+        rt::RecordBuffer end(def_.file->decl());
+        if (last ? def_.file->lastOfKey(o.key, end) : def_.file->firstOfKey(o.key, end))
+            return end.value(o.keyField.index);
+    } else {
+        ResetSequence();
+        while (source_.isOpen() && (last ? source_.previous() : source_.next()))
+            if (ListRecordTest() == Take)
+                return o.keyField.value();
+        if (!source_.isOpen())
+            return o.keyField.value();
+    }
+    if (rt::errorCode() != rt::RecordNotAvailable) {
+        readFailed();
+        return std::nullopt;
+    }
+    return o.keyField.value();
+}
+
+void ListProcedure::onThumbReleased()
+{
+    rt::Window& w = window();
+    const int at = w.thumb(def_.list);
+    if (at <= 1) {
+        w.post(rt::EventKind::ScrollTop, def_.list);
+        return;
+    }
+    if (at >= 100) {
+        w.post(rt::EventKind::ScrollBottom, def_.list);
+        return;
+    }
+    if (ListOrder == 0 || PageQueue_.empty())
+        return;
+    const ListOrderDef& o = currentOrder();
+    const ThumbStopTable& stops = ThumbStops[std::size_t(orderIndex(ListOrder))];
+    if (o.stops == StopKind::None || stops.empty())
+        return;
+    endTypedLocator();
+    o.keyField.assign(stops.stop(at));
+    LocateMode = 2;
+    LocateRecord();
+}
+
+void ListProcedure::setThumbAfterMove(bool reachedStart, bool reachedEnd)
+{
+    if (ListOrder == 0 || currentOrder().stops != StopKind::None)
+        return; // orders with stops set the thumb on the new selection
+    if (PageQueue_.size() < PageSize)
+        ThumbPosition = 0;
+    else
+        ThumbPosition = reachedStart ? 0 : (reachedEnd ? 100 : 50);
+    window().setThumb(def_.list, ThumbPosition);
+}
+
+} // namespace shared

@@ -1,0 +1,307 @@
+// The list frame's reading: filling the page, reading rows on at either edge, locating a
+// key value, and the moves through the file.
+#include "shared/lists/ListProcedure.h"
+
+#include "runtime/storage/ErrorState.h"
+#include "runtime/ui/BusyCursor.h"
+#include "shared/procedure/StandardMessage.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace shared {
+
+void ListProcedure::LocateRecord()
+{
+    if (LocateMode == 1)
+        LocateMode = 3;
+    const ListOrderDef& o = currentOrder();
+    // Mode 3: at the very record in the buffer; mode 2: at its key value.
+    const QString at = LocateMode == 3 ? def_.file->position(o.key) : QString();
+    ResetSequence();
+    if (source_.isOpen()) {
+        const bool placed = LocateMode == 3 ? source_.reset(at) : source_.setOrderFrom();
+        if (!placed)
+            ShowStandardMessage(36);
+    }
+    PageQueue_.clear();
+    const bool found = FetchRows(Direction::Forward, 1, false) == 0;
+    ResetMode = found ? 1 : 4;
+    FillPage();
+    postNewSelection();
+    LocateMode = 0;
+}
+
+void ListProcedure::FillPage()
+{
+    rt::BusyCursor busy;
+    PageRow located;
+    if (ResetMode == 1) {
+        // The page starts at the record just read; the source reads on from it.
+        SavedPosition = source_.position();
+        RecordToRow(located);
+        atEdge_ = { source_.moves(), true, SavedPosition };
+    } else if (!PageQueue_.empty()) {
+        const int keep
+            = SelectedRow >= 1 && SelectedRow <= PageQueue_.size() ? SelectedRow : PageQueue_.size();
+        SavedPosition = PageQueue_.row(keep).RowPosition;
+        source_.reset(PageQueue_.first().RowPosition);
+    } else {
+        SavedPosition.clear();
+        ResetSequence();
+    }
+    PageQueue_.clear();
+    PageSize = window().rowsThatFit(def_.list);
+
+    const bool backward = ResetMode == 4;
+    int left = PageSize;
+    if (ResetMode == 1) {
+        PageQueue_.append(std::move(located));
+        left = FetchRows(Direction::Forward, PageSize - 1);
+    } else {
+        left = FetchRows(backward ? Direction::Backward : Direction::Forward, PageSize);
+    }
+    // A position near an end of the order still gives a full page: complete it on the other side.
+    if (!SavedPosition.isEmpty() && left > 0 && !closing_) {
+        if (PageQueue_.empty())
+            ResetSequence();
+        FetchRows(backward ? Direction::Forward : Direction::Backward, left);
+    }
+
+    rt::Window& w = window();
+    const int locator = ListOrder != 0 ? currentOrder().locator : 0;
+    if (PageQueue_.empty()) {
+        def_.file->clear();
+        if (locator)
+            w.setEnabled(locator, false);
+        SelectedRow = 0;
+        enableRowControls(false);
+    } else {
+        if (locator)
+            w.setEnabled(locator, true);
+        if (SavedPosition.isEmpty())
+            SelectedRow = ResetMode == 4 ? PageQueue_.size() : 1;
+        else if (const int found = PageQueue_.find(SavedPosition))
+            SelectedRow = found;
+        else
+            SelectedRow = PageQueue_.size();
+        RowToRecord(SelectedRow);
+        enableRowControls(true);
+    }
+    showPage();
+    ResetMode = 0;
+    if (def_.total)
+        recomputeTotal();
+}
+
+int ListProcedure::FetchRows(Direction direction, int count, bool keep)
+{
+    if (!source_.isOpen() || count <= 0)
+        return count; // a view that could not be opened shows an empty page
+    const bool forward = direction == Direction::Forward;
+    const bool many = count > 1 && quickScan(true);
+    QString skip;
+    if (!PageQueue_.empty()) {
+        const QString& edge = forward ? PageQueue_.last().RowPosition : PageQueue_.first().RowPosition;
+        // Reading on where the last fetch stopped gives the rows a fresh start at the edge would.
+        const bool readOn
+            = atEdge_.moves == source_.moves() && atEdge_.forward == forward && atEdge_.position == edge;
+        if (!readOn) {
+            skip = edge;
+            source_.reset(skip);
+        }
+    }
+    bool first = true;
+    while (count > 0) {
+        if (!(forward ? source_.next() : source_.previous())) {
+            if (rt::errorCode() != rt::RecordNotAvailable)
+                readFailed();
+            break;
+        }
+        if (std::exchange(first, false) && !skip.isEmpty() && source_.position() == skip)
+            continue;
+        const std::uint8_t verdict = ListRecordTest();
+        if (verdict == Skip)
+            continue;
+        if (verdict == EndOfWalk) {
+            if (!PageQueue_.empty())
+                RowToRecord(forward ? PageQueue_.size() : 1);
+            break;
+        }
+        --count;
+        if (!keep)
+            continue;
+        if (PageQueue_.size() >= std::max(PageSize, 1)) {
+            if (forward)
+                PageQueue_.dropFirst();
+            else
+                PageQueue_.dropLast();
+        }
+        PageRow row;
+        RecordToRow(row);
+        if (forward)
+            PageQueue_.append(std::move(row));
+        else
+            PageQueue_.prepend(std::move(row));
+    }
+    if (many)
+        quickScan(false);
+    if (keep && !closing_ && !PageQueue_.empty())
+        atEdge_ = { source_.moves(), forward,
+            forward ? PageQueue_.last().RowPosition : PageQueue_.first().RowPosition };
+    return count;
+}
+
+void ListProcedure::readFailed()
+{
+    ShowStandardMessage(35, def_.fileLabel);
+    window().post(rt::EventKind::CloseWindow);
+    closing_ = true;
+}
+
+std::uint8_t ListProcedure::ListRecordTest()
+{
+    RecordVerdict = Take;
+    // Records read through their tags are tagged.
+    if (TaggedOnlyFilter && !source_.readsThroughTags() && !isTagged(RecordPointer(source_.recordNumber())))
+        RecordVerdict = Skip;
+    return RecordVerdict;
+}
+
+bool ListProcedure::isTagged(RecordPointer pointer)
+{
+    if (!tagsKnown_) {
+        tagsKnown_ = true;
+        tagsInMemory_ = def_.tagTable != 0 && tagged_.load(def_.tagTable, ListRowSource::TagLookupLimit);
+    }
+    return tagsInMemory_ ? tagged_.contains(pointer) : IsTagged(def_.tagTable, pointer) != 0;
+}
+
+void ListProcedure::tagsChanged()
+{
+    tagsKnown_ = false;
+    source_.tagsChanged();
+}
+
+void ListProcedure::RecordToRow(PageRow& row)
+{
+    if (def_.showsTagMarks) {
+        const bool tagged = source_.readsThroughTags() || isTagged(RecordPointer(source_.recordNumber()));
+        row.mark = tagged ? QStringLiteral("X") : QString();
+    }
+    row.fields.clear();
+    for (const rt::FieldRef& f : def_.columns)
+        row.fields.push_back(f.value());
+    row.RowPosition = source_.position();
+}
+
+void ListProcedure::RowToRecord(int n)
+{
+    if (n < 1 || n > PageQueue_.size())
+        return;
+    const PageRow& row = PageQueue_.row(n);
+    for (std::size_t i = 0; i < def_.columns.size(); ++i)
+        def_.columns[i].assign(row.fields[i]);
+}
+
+void ListProcedure::RegetHighlighted()
+{
+    if (PageQueue_.empty())
+        return;
+    const int current = window().choice(def_.list);
+    SelectedRow = std::clamp(current > 0 ? current : SelectedRow, 1, PageQueue_.size());
+    def_.file->watch();
+    def_.file->reget(PageQueue_.row(SelectedRow).RowPosition);
+}
+
+void ListProcedure::showPage()
+{
+    std::vector<QStringList> rows;
+    rows.reserve(std::size_t(PageQueue_.size()));
+    const std::size_t first = def_.showsTagMarks ? 1 : 0;
+    for (int n = 1; n <= PageQueue_.size(); ++n) {
+        const PageRow& r = PageQueue_.row(n);
+        QStringList cells;
+        if (def_.showsTagMarks)
+            cells << pictures_[0].format(r.mark);
+        for (std::size_t i = 0; i < r.fields.size(); ++i)
+            cells << pictures_[first + i].format(r.fields[i]);
+        rows.push_back(std::move(cells));
+    }
+    rt::Window& w = window();
+    w.setRows(def_.list, std::move(rows));
+    w.setChoice(def_.list, SelectedRow);
+}
+
+void ListProcedure::enableRowControls(bool enabled)
+{
+    const ListButtons& b = def_.buttons;
+    rt::Window& w = window();
+    for (int c : { b.change, b.remove, b.tag, b.untag, b.tagAll, b.untagAll, b.nextTag, b.prevTag })
+        if (c != 0)
+            w.setEnabled(c, enabled);
+}
+
+void ListProcedure::move(rt::EventKind kind)
+{
+    if (PageQueue_.empty())
+        return;
+    rt::Window& w = window();
+    PageSize = w.rowsThatFit(def_.list);
+    SelectedRow
+        = std::clamp(w.choice(def_.list) > 0 ? w.choice(def_.list) : SelectedRow, 1, PageQueue_.size());
+    bool reachedStart = false;
+    bool reachedEnd = false;
+    switch (kind) {
+    case rt::EventKind::ScrollUp:
+        if (SelectedRow > 1)
+            --SelectedRow;
+        else
+            reachedStart = FetchRows(Direction::Backward, 1) > 0;
+        break;
+    case rt::EventKind::ScrollDown:
+        if (SelectedRow < PageQueue_.size()) {
+            ++SelectedRow;
+        } else {
+            reachedEnd = FetchRows(Direction::Forward, 1) > 0;
+            SelectedRow = PageQueue_.size();
+        }
+        break;
+    case rt::EventKind::PageUp:
+        if (const int left = FetchRows(Direction::Backward, PageSize)) {
+            SelectedRow = std::max(1, SelectedRow - left);
+            reachedStart = true;
+        }
+        break;
+    case rt::EventKind::PageDown:
+        if (const int left = FetchRows(Direction::Forward, PageSize)) {
+            SelectedRow = std::min(PageQueue_.size(), SelectedRow + left);
+            reachedEnd = true;
+        }
+        break;
+    case rt::EventKind::ScrollTop:
+        PageQueue_.clear();
+        ResetSequence();
+        FetchRows(Direction::Forward, PageSize);
+        SelectedRow = 1;
+        reachedStart = true;
+        break;
+    case rt::EventKind::ScrollBottom:
+        PageQueue_.clear();
+        ResetSequence();
+        FetchRows(Direction::Backward, PageSize);
+        SelectedRow = PageQueue_.size();
+        reachedEnd = true;
+        break;
+    default:
+        return;
+    }
+    if (PageQueue_.empty())
+        SelectedRow = 0;
+    showPage();
+    postNewSelection();
+    endTypedLocator();
+    setThumbAfterMove(reachedStart, reachedEnd);
+}
+
+} // namespace shared
