@@ -2,6 +2,9 @@
 // The contacts subsystem's entry procedures, as the main menu and the other subsystems call
 // them (with SharedRequest set as each says).
 
+#include <QString>
+
+#include <cstdint>
 #include <functional>
 
 namespace contacts {
@@ -14,6 +17,15 @@ void ZIPCODE();
 // "Browse the Area Code File": telephone area codes with state, city and time zone; for
 // looking up only, it answers 2.
 void AREACODES();
+
+// "Select Number to Dial...": rings one of up to three telephone numbers through the modem.
+// Each number comes as it is to be dialled (blank for none) with its label (the kind of the
+// number); prefix and suffix go in front of and behind the chosen number. Answers 1 when the
+// ring time ran out, 0 when nothing was dialled (no number, a cancelled choice or a port that
+// would not open).
+std::uint8_t DIAL_(const QString& number1, const QString& number2, const QString& number3,
+                   const QString& label1, const QString& label2, const QString& label3,
+                   const QString& prefix, const QString& suffix);
 
 // The search forms of the contact, follow-up and appointment lists. SharedRequest 8 opens
 // the search window: a search that tags or untags answers minus the number of matches, any
