@@ -27,6 +27,18 @@ std::uint8_t DIAL_(const QString& number1, const QString& number2, const QString
                    const QString& label1, const QString& label2, const QString& label3,
                    const QString& prefix, const QString& suffix);
 
+// The list of contacts a check or order form picks its client from. With SharedRequest 4
+// "&Select" answers 1, "Close" 2; either way the highlighted contact is left whole in the
+// MAIL buffer (blank when the file is empty), and the callers copy it from there.
+void SELECTCLIENT();
+
+// "Report By Search Selection": the contacts tagged in the contact list (table 1), the
+// follow-ups (table 2) and the appointments (table 3), in last-name order, previewed or
+// printed.
+void PRINTMAI_KEYFIRSTNAME();
+void CONTACTREPORT();
+void APPOINTMENTREPORT();
+
 // The search forms of the contact, follow-up and appointment lists. SharedRequest 8 opens
 // the search window: a search that tags or untags answers minus the number of matches, any
 // other end answers 2. Every other request goes to the list's record form unchanged, whose

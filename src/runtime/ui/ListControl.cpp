@@ -72,9 +72,9 @@ int keyOf(const QKeyEvent* e)
 
 // A table view that does not pick a row by itself when it gains the focus: which row is
 // current is the procedure's business.
-class PageView : public QTableView {
+class ListPageView : public QTableView {
 public:
-    explicit PageView(bool& updating, QWidget* parent)
+    explicit ListPageView(bool& updating, QWidget* parent)
         : QTableView(parent)
         , updating_(updating)
     {
@@ -153,7 +153,7 @@ private:
 ListControl::ListControl(
     const std::vector<ListColumn>& columns, const DialogUnitScale& scale, bool pageAtATime, QWidget* parent)
     : QWidget(parent)
-    , view_(new PageView(updating_, this))
+    , view_(new ListPageView(updating_, this))
     , thumb_(new QScrollBar(Qt::Vertical, this))
     , model_(new PageModel(columns, this))
     , pageAtATime_(pageAtATime)
