@@ -27,6 +27,10 @@ std::uint8_t DIAL_(const QString& number1, const QString& number2, const QString
                    const QString& label1, const QString& label2, const QString& label3,
                    const QString& prefix, const QString& suffix);
 
+// "Names And Information": the contact list, called by the main menu without a request. It
+// browses only, and answers 2.
+void BROWSEMAIL();
+
 // The list of contacts a check or order form picks its client from. With SharedRequest 4
 // "&Select" answers 1, "Close" 2; either way the highlighted contact is left whole in the
 // MAIL buffer (blank when the file is empty), and the callers copy it from there.

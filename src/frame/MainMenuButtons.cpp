@@ -41,7 +41,7 @@ const std::array<ToolbarButtonDef, 16> toolbar { {
     { 18, u"Help - Print Manual", kStandardHelpIcon, nullptr }, // HELPBROWSE
     { 19, u"Telephone Area Codes", "PHONE10.ICO", contacts::AREACODES },
     { 20, u"Zip Codes", "MAIL16B.ICO", contacts::ZIPCODE },
-    { 21, u"Names & Information Files", "CRDFLE04.ICO", nullptr }, // BROWSEMAIL
+    { 21, u"Names & Information Files", "CRDFLE04.ICO", contacts::BROWSEMAIL },
 } };
 
 // Panels of 42 x 34 dialog units in one row beneath the picture, the exit last.
@@ -52,7 +52,7 @@ constexpr rt::DluRect panelAt(int place)
 
 const std::array<PictureButtonDef, 8> picture { {
     { "COMPUER.ICO", u"Names And Information", u"N", u"Click.WAV", u"Click.WAV", 0x60C3, panelAt(0),
-        nullptr }, // BROWSEMAIL
+        contacts::BROWSEMAIL },
     { "CHECK1.ICO", u"Post And Print Checks", u"P", u"CASH1.WAV", u"CASH1.WAV", 0x60C3, panelAt(1),
         nullptr }, // POSTCHECKS
     { "PROGRESS.ICO", u"Check Register Reprint Checks", u"R", u"Click.WAV", u"Click.WAV", 0x60C3, panelAt(2),
