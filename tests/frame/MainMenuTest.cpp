@@ -146,7 +146,7 @@ TEST_F(FrameMainMenu, PictureButtonsWithoutTheirProcedureAreDisabledWithTheirTip
         bool enabled;
     };
     const Expected expected[] = {
-        { "Names And Information", "Names And Information", false },
+        { "Names And Information", "Names And Information", true },
         { "Post And Print Checks", "Post And Print Checks", false },
         { "Check Register Reprint Checks", "Check Register Reprint Checks", false },
         { "Monthly Drafts", "Monthly Drafts", false },
@@ -168,7 +168,7 @@ TEST_F(FrameMainMenu, PictureButtonsWithoutTheirProcedureAreDisabledWithTheirTip
         }
         sounds.clear();
         click(user, pictureButton(menu, QStringLiteral("Information")));
-        click(user, pictureButton(menu, QStringLiteral("Names And Information")));
+        click(user, pictureButton(menu, QStringLiteral("Post And Print Checks")));
         EXPECT_TRUE(sounds.played().isEmpty());
         EXPECT_EQ(user.openWindowNames(), QStringList({ kWindow }));
         menu.press("E&xit");
@@ -199,7 +199,7 @@ TEST_F(FrameMainMenu, ToolbarButtonsCarryTheirTipsAndOnlyBuiltFunctionsWork)
         { 18, "Help - Print Manual", nullptr },
         { 19, "Telephone Area Codes", "AREACODES$QUICKWINDOW", true },
         { 20, "Zip Codes", "ZIPCODE$QUICKWINDOW", true },
-        { 21, "Names & Information Files", nullptr },
+        { 21, "Names & Information Files", "BROWSEMAIL$QUICKWINDOW", true },
     };
     runMenu([&](ScriptedUser& user, WindowDriver& menu) {
         for (const Expected& e : expected) {
