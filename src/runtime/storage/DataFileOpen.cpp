@@ -199,7 +199,7 @@ bool DataFile::create()
         return failWithSystemError(err);
     {
         SqlConnection db;
-        int rc = db.open(temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX);
+        int rc = db.open(temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
         if (rc == SQLITE_OK)
             rc = setUp(db, FileState::defaultBusyMs);
         if (rc == SQLITE_OK)

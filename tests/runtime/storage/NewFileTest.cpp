@@ -88,6 +88,16 @@ TEST_F(NewFileTest, AFileAlreadyThereIsKeptAsItIs)
     EXPECT_EQ(entries(), QStringList { QStringLiteral("PEOPLE.TPS") });
 }
 
+TEST_F(NewFileTest, AFolderReachedThroughALinkTakesNewFiles)
+{
+    const QString link = elsewhere.filePath(QStringLiteral("data"));
+    ASSERT_TRUE(QFile::link(dir.path(), link));
+    rt::setDataFolder(link);
+    EXPECT_TRUE(people.create()) << rt::errorState().fileText.toStdString();
+    EXPECT_TRUE(people.open());
+    EXPECT_EQ(entries(), QStringList { QStringLiteral("PEOPLE.TPS") });
+}
+
 qint64 endedProcess()
 {
     QProcess p;
