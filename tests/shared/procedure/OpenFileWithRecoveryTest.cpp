@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -257,6 +259,26 @@ TEST_F(OpenFileWithRecoveryTest, WhatStandsOnDiskInsteadOfTheFileIsRefusedAndLef
         EXPECT_EQ(contents(file.path()), bytes) << c.label;
         EXPECT_TRUE(QDir(away.path()).isEmpty()) << c.label;
     }
+}
+
+TEST_F(OpenFileWithRecoveryTest, AReadOnlyFolderEndsTheProgramAfterTheCreationErrorAndStaysEmpty)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders; the injected create faults stand in for it";
+    ASSERT_EQ(::chmod(folder.path().toUtf8().constData(), 0500), 0);
+    QString ended;
+    try {
+        shared::OpenFileWithRecovery(file, false, true, true, 0);
+    } catch (const ProgramEnded& end) {
+        ended = end.reason;
+    }
+    ::chmod(folder.path().toUtf8().constData(), 0700);
+    ASSERT_FALSE(user.shown.empty());
+    EXPECT_EQ(user.shown.front().text,
+        QStringLiteral(
+            "Error: (Permission denied (13)) creating PEOPLE.  Press OK to end this application."));
+    EXPECT_EQ(ended, QStringLiteral("File Creation Error!"));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
 TEST_F(OpenFileWithRecoveryTest, AFileAlreadyOpenOnThisThreadIsLeftAsItIs)
