@@ -2,7 +2,10 @@
 // all, once among stations, and a failed load said and undone.
 #include "contacts/ReferenceTables.h"
 
+#include "contacts/Contacts.h"
 #include "runtime/storage/ErrorState.h"
+#include "runtime/ui/Window.h"
+#include "runtime/ui/testing/ScriptedUser.h"
 #include "shared/ScriptedUser.h"
 #include "shared/TempDataFolder.h"
 
@@ -162,6 +165,26 @@ TEST_F(ContactsReferenceTables, ALoadIntoAReadOnlyFolderIsSaidAndWritesNothing)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList { QStringLiteral("ZIP.TPS") });
 }
 
+// The list over a table whose load fails: the message first, then the list, empty.
+class ContactsZipListOnAFullDisk : public testing_shared::TempDataFolder { };
+
+TEST_F(ContactsZipListOnAFullDisk, SaysSoAndOpensEmpty)
+{
+    rt::injectEngineFault(QStringLiteral("ZIP.TPS"), FaultPoint::Write, SQLITE_FULL);
+    rt::testing::ScriptedUser::run([] { contacts::ZIPCODE(); },
+        [](rt::testing::ScriptedUser& user) {
+            rt::testing::MessageDriver box = user.message();
+            EXPECT_EQ(box.caption(), QStringLiteral("Update Operation Error"));
+            box.answer(rt::ButtonOk);
+            rt::testing::WindowDriver list = user.window(QStringLiteral("ZIPCODE$QUICKWINDOW"));
+            EXPECT_EQ(list.window().rowCount(1), 0);
+            list.press("Close");
+        });
+    ASSERT_TRUE(data::ZIP.open());
+    EXPECT_EQ(data::ZIP.records(), 0);
+    data::ZIP.close();
+}
+
 TEST_F(ContactsReferenceTables, TwoStationsStartedTogetherOnAnEmptyFolderLoadTheTableOnce)
 {
     QProcess stations[2];
@@ -193,6 +216,7 @@ TEST_F(ContactsReferenceTables, TwoStationsStartedTogetherOnAnEmptyFolderLoadThe
 
     ASSERT_TRUE(data::ZIP.open());
     EXPECT_EQ(data::ZIP.records(), added[1]);
+    data::ZIP.close();
 }
 
 } // namespace
