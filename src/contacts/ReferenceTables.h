@@ -6,8 +6,10 @@
 
 namespace contacts {
 
-// Each returns the number of records added: 0 when the file already held records, or when
-// the table could not be read or written (the file is then left as it was).
+// Each returns the number of records added: 0 when the file already held records (also when
+// another station filled it meanwhile), or when the table could not be read or written. A
+// failed write is reported with standard message 34 (the lock) or 15 and leaves the file
+// as it was.
 int loadZipCodesWhenEmpty(const QString& source = QStringLiteral(":/reference/zipcodes.tsv"));
 int loadAreaCodesWhenEmpty(const QString& source = QStringLiteral(":/reference/areacodes.tsv"));
 

@@ -7,8 +7,10 @@
 #include "runtime/devices/Sound.h"
 #include "runtime/ui/BusyCursor.h"
 #include "runtime/ui/Pictures.h"
+#include "shared/procedure/OpenFileWithRecovery.h"
 #include "shared/procedure/ProcedureFrame.h"
 #include "shared/procedure/ProcedureWindow.h"
+#include "shared/procedure/StandardMessage.h"
 
 #include <QApplication>
 #include <vector>
@@ -113,13 +115,16 @@ private:
     }
 
     // The modem configuration that follows on the first start waits for its own window.
+    // A record that cannot be added (a full disk, a read-only folder) is reported, and the
+    // start goes on.
     void giveConfigItsFirstRecord()
     {
         data::CONFIG.setOrder();
         if (data::CONFIG.next())
             return;
         data::CONFIG.clear();
-        data::CONFIG.add();
+        if (!data::CONFIG.add())
+            shared::ShowStandardMessage(15, shared::fileMessageName(data::CONFIG));
     }
 
     void setUpPictureButtons()

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <sqlite3.h>
 
 namespace {
 
@@ -104,6 +105,22 @@ TEST_F(FrameMainMenu, FirstStartGivesConfigItsOneRecordAndLaterStartsAddNone)
         EXPECT_FALSE(configOpenAfterwards) << "start " << start;
         EXPECT_EQ(data::fileUseCounter(data::CONFIG), 0);
     }
+}
+
+TEST_F(FrameMainMenu, AFirstConfigRecordThatCannotBeAddedIsSaidAndTheMenuStillOpens)
+{
+    rt::injectEngineFault(QStringLiteral("CONFIG.TPS"), rt::FaultPoint::Write, SQLITE_FULL);
+    ScriptedUser::run([] { frame::MAINMENU(); },
+        [](ScriptedUser& user) {
+            rt::testing::MessageDriver box = user.message();
+            EXPECT_EQ(box.caption(), QStringLiteral("Update Operation Error"));
+            EXPECT_EQ(box.text(),
+                QStringLiteral("An error (database or disk is full (13)) was experienced when attempting to "
+                               "update a record from the file.  Probable Cause: CONFIG."));
+            box.answer(rt::ButtonOk);
+            user.window(kWindow).press("E&xit");
+        });
+    EXPECT_EQ(configRecords(), 0);
 }
 
 TEST_F(FrameMainMenu, TheExitButtonClicksOpensAndEndsTheProgramAtOnce)

@@ -55,7 +55,8 @@ public:
     // expressions on this thread.
     bool open(int access = ReadWriteDenyNone);
     // Creates the file empty when it does not exist; never replaces an existing file. The
-    // file must be closed on this thread (52). 54 without the create attribute, 90 on failure.
+    // file must be closed on this thread (52). 54 without the create attribute, 90 on failure,
+    // also when something other than a file has the name (a directory, a link to nothing).
     bool create();
     bool close(); // 56 while this thread's transaction holds the file
     bool isOpen() const;

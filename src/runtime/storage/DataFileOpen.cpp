@@ -7,14 +7,15 @@
 #include "runtime/storage/FaultInjection.h"
 #include "runtime/storage/FileState.h"
 #include "runtime/storage/KeyCollation.h"
+#include "runtime/storage/NewFilePlacement.h"
 #include "runtime/storage/TableSchema.h"
 #include "runtime/storage/WriteTransaction.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+
+#include <cerrno>
+#include <cstring>
 
 namespace rt {
 
@@ -32,9 +33,41 @@ bool failWith(int code)
     return false;
 }
 
+// 90 with the operating system's code and text.
+bool failWithSystemError(int err)
+{
+    setFileSystemError(QString::number(err), QString::fromLocal8Bit(std::strerror(err)));
+    return false;
+}
+
+// Every declared column is in the table with the type this layer gives it (names compare
+// as SQLite compares them, without regard to case); columns the declaration does not name
+// are left alone. 47 otherwise.
+bool checkColumns(SqlConnection& db, const TableSchema& schema)
+{
+    int rc = SQLITE_OK;
+    SqlStatement info = db.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), &rc);
+    if (!info)
+        return failSql(db, rc);
+    info.bindText(1, schema.decl().label.toUtf8());
+    QHash<QString, QString> stored;
+    while ((rc = info.step()) == SQLITE_ROW)
+        stored.insert(info.columnText(0).toUpper(), info.columnText(1).toUpper());
+    info.reset();
+    if (rc != SQLITE_DONE)
+        return failSql(db, rc);
+    for (const TableColumn& c : schema.columns()) {
+        const auto it = stored.constFind(c.name.toUpper());
+        if (it == stored.constEnd() || *it != c.type)
+            return failWith(InvalidRecordDeclaration);
+    }
+    return true;
+}
+
 // Readable in every case the layer meets: a file written by this layer with the same
-// declaration. 47 when it holds another declaration (or is no file of this layer), 46 when
-// a key's index is missing or differs (with checkKeys), 32 when it stays locked.
+// declaration. 47 when it holds another declaration or lacks a declared column (or is no
+// file of this layer), 46 when a key's index is missing or differs (with checkKeys), 32
+// when it stays locked.
 bool checkStored(SqlConnection& db, const TableSchema& schema, bool checkKeys)
 {
     int rc = SQLITE_OK;
@@ -57,6 +90,8 @@ bool checkStored(SqlConnection& db, const TableSchema& schema, bool checkKeys)
         return (rc & 0xff) == SQLITE_NOTADB ? failWith(InvalidRecordDeclaration) : failSql(db, rc);
     if (!table)
         return failWith(InvalidRecordDeclaration);
+    if (!checkColumns(db, schema))
+        return false;
 
     SqlStatement stored = db.prepare(
         QStringLiteral("SELECT layout FROM \"%1\"").arg(QLatin1String(declarationTableName)), &rc);
@@ -144,22 +179,27 @@ bool DataFile::create()
     if (!schema().declarationFault().isEmpty())
         return failWith(InvalidRecordDeclaration);
     const QString p = path();
-    // Another station may have created it meanwhile; an existing file is never replaced.
-    if (QFileInfo::exists(p))
+    int err = 0;
+    // Another station may have created it meanwhile; an existing file is never replaced,
+    // and nothing else that stands under the name is written through.
+    switch (whatStandsAt(p, &err)) {
+    case Standing::AFile:
         return succeed();
+    case Standing::InTheWay:
+        return failWithSystemError(err);
+    case Standing::Nothing:
+        break;
+    }
 
-    // Built whole under a temporary name, then moved into place, so no station ever opens
+    // Built whole under a temporary name, then linked into place, so no station ever opens
     // a half-made file.
-    static int serial = 0;
-    const QString temp
-        = p + QStringLiteral(".new-%1-%2").arg(QCoreApplication::applicationPid()).arg(++serial);
-    auto discard = [&temp] {
-        QFile::remove(temp);
-        QFile::remove(temp + QStringLiteral("-journal"));
-    };
+    removeDeadTemporariesFor(p);
+    QString temp;
+    if ((err = claimTemporaryFor(p, &temp)) != 0)
+        return failWithSystemError(err);
     {
         SqlConnection db;
-        int rc = db.open(temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
+        int rc = db.open(temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
         if (rc == SQLITE_OK)
             rc = setUp(db, FileState::defaultBusyMs);
         if (rc == SQLITE_OK)
@@ -181,19 +221,17 @@ bool DataFile::create()
         if (rc != SQLITE_OK) {
             failSql(db, rc);
             db.close();
-            discard();
+            removeTemporary(temp);
             return false;
         }
     }
-    if (!QFile::rename(temp, p)) {
-        discard();
-        if (QFileInfo::exists(p))
-            return succeed();
-        setFileSystemError(
-            QStringLiteral("rename"), QStringLiteral("Could not move the new file into place"));
-        return false;
-    }
-    return succeed();
+    if ((err = linkIntoPlace(temp, p)) == 0)
+        return succeed();
+    removeTemporary(temp);
+    int ignored = 0;
+    if (err == EEXIST && whatStandsAt(p, &ignored) == Standing::AFile)
+        return succeed(); // another station's, made meanwhile
+    return failWithSystemError(err);
 }
 
 bool DataFile::close()

@@ -2,6 +2,8 @@
 
 #include "runtime/storage/ErrorState.h"
 
+#include <optional>
+#include <sqlite3.h>
 #include <vector>
 
 namespace rt {
@@ -13,6 +15,7 @@ struct Fault {
     FaultPoint point;
     int code;
     int times;
+    int engineResult = 0;
 };
 
 std::vector<Fault>& faults()
@@ -29,34 +32,54 @@ void injectFault(const QString& diskName, FaultPoint point, int errorCode, int t
         faults().push_back({ diskName, point, errorCode, times });
 }
 
+void injectEngineFault(const QString& diskName, FaultPoint point, int engineResult, int times)
+{
+    if (times > 0)
+        faults().push_back({ diskName, point, FileSystemError, times, engineResult });
+}
+
 void clearFaults()
 {
     faults().clear();
 }
 
-int takeFault(const QString& diskName, FaultPoint point)
+namespace {
+
+// The next queued failure of that operation on that file, taken; null when none.
+std::optional<Fault> take(const QString& diskName, FaultPoint point)
 {
     auto& all = faults();
     for (auto it = all.begin(); it != all.end(); ++it) {
         if (it->point != point || it->diskName.compare(diskName, Qt::CaseInsensitive) != 0)
             continue;
-        const int code = it->code;
+        const Fault f = *it;
         if (--it->times == 0)
             all.erase(it);
-        return code;
+        return f;
     }
-    return 0;
+    return std::nullopt;
+}
+
+} // namespace
+
+int takeFault(const QString& diskName, FaultPoint point)
+{
+    const std::optional<Fault> f = take(diskName, point);
+    return f ? f->code : 0;
 }
 
 bool injectedFault(const QString& diskName, FaultPoint point)
 {
-    const int code = takeFault(diskName, point);
-    if (code == 0)
+    const std::optional<Fault> f = take(diskName, point);
+    if (!f)
         return false;
-    if (code == FileSystemError)
+    if (f->engineResult != 0)
+        setFileSystemError(
+            QString::number(f->engineResult), QString::fromUtf8(sqlite3_errstr(f->engineResult)));
+    else if (f->code == FileSystemError)
         setFileSystemError(QStringLiteral("0"), QStringLiteral("Injected fault"));
     else
-        setError(code);
+        setError(f->code);
     return true;
 }
 

@@ -17,9 +17,12 @@ enum class FaultPoint {
 
 // Queues `times` failures; the name on disk is matched without regard to case.
 void injectFault(const QString& diskName, FaultPoint point, int errorCode, int times = 1);
+// The same with the storage engine's own result code (SQLITE_FULL for a full disk),
+// reported as a failure of the engine is: 90 with the engine's code and text.
+void injectEngineFault(const QString& diskName, FaultPoint point, int engineResult, int times = 1);
 void clearFaults();
 
-// For the storage layer: takes the next queued failure, 0 when none.
+// For the storage layer: takes the next queued failure, 0 when none (90 for an engine's).
 int takeFault(const QString& diskName, FaultPoint point);
 // Takes it and, when there is one, sets the thread's error state to it (90 with an engine
 // text saying it was injected); true when the operation is to fail.

@@ -35,6 +35,10 @@ int SqlConnection::open(const QString& path, int flags)
         db_ = nullptr;
     } else {
         sqlite3_extended_result_codes(db_, 1);
+        // A double-quoted name that matches no column must be an error, never a text
+        // value: else a file that lacks a declared column shows the column's name as data.
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     }
     return rc;
 }

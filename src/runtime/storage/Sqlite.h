@@ -66,7 +66,8 @@ public:
     SqlConnection(const SqlConnection&) = delete;
     SqlConnection& operator=(const SqlConnection&) = delete;
 
-    // flags as for sqlite3_open_v2; returns the SQLite result code.
+    // flags as for sqlite3_open_v2; returns the SQLite result code. Double-quoted strings
+    // are identifiers only on every connection.
     int open(const QString& path, int flags);
     void close();
     sqlite3* get() const { return db_; }

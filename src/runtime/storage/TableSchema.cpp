@@ -57,6 +57,7 @@ TableSchema::TableSchema(const FileDecl& decl)
     , table_(quoted(decl.label))
 {
     check();
+    listColumns();
 
     declarationText_ = decl.label + u'\n';
     for (const FieldDecl& f : decl.fields)
@@ -172,17 +173,28 @@ QStringList TableSchema::createStatements() const
     return all;
 }
 
+void TableSchema::listColumns()
+{
+    auto add = [this](const QString& name, const char* type, const char* constraints, bool quote) {
+        const QString t = QLatin1String(type);
+        columns_.push_back(
+            { name, t, (quote ? quoted(name) : name) + u' ' + t + QLatin1String(constraints) });
+    };
+    add(QStringLiteral("recno"), "INTEGER", " PRIMARY KEY AUTOINCREMENT", false);
+    add(QStringLiteral("version"), "INTEGER", " NOT NULL DEFAULT 1", false);
+    for (const FieldDecl& f : decl_->fields)
+        f.isString() ? add(f.bareName(), "TEXT", " NOT NULL DEFAULT ''", true)
+                     : add(f.bareName(), "INTEGER", " NOT NULL DEFAULT 0", true);
+    for (const MemoDecl& m : decl_->memos)
+        m.isBlob() ? add(m.bareName(), "BLOB", "", true)
+                   : add(m.bareName(), "TEXT", " NOT NULL DEFAULT ''", true);
+}
+
 QString TableSchema::createTable() const
 {
-    QStringList cols { QStringLiteral("recno INTEGER PRIMARY KEY AUTOINCREMENT"),
-        QStringLiteral("version INTEGER NOT NULL DEFAULT 1") };
-    for (int i = 0; i < int(decl_->fields.size()); ++i)
-        cols << column(i)
-                + (decl_->fields[i].isString() ? QStringLiteral(" TEXT NOT NULL DEFAULT ''")
-                                               : QStringLiteral(" INTEGER NOT NULL DEFAULT 0"));
-    for (const MemoDecl& m : decl_->memos)
-        cols << quoted(m.bareName())
-                + (m.isBlob() ? QStringLiteral(" BLOB") : QStringLiteral(" TEXT NOT NULL DEFAULT ''"));
+    QStringList cols;
+    for (const TableColumn& c : columns_)
+        cols << c.definition;
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(table_, cols.join(u", "));
 }
 

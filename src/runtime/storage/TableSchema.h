@@ -11,6 +11,14 @@
 
 namespace rt {
 
+// One column of the table as this layer creates it: the name and declared type that an
+// open checks, and its definition in the CREATE TABLE.
+struct TableColumn {
+    QString name;
+    QString type;
+    QString definition;
+};
+
 class TableSchema {
 public:
     explicit TableSchema(const FileDecl& decl); // keeps a reference to decl
@@ -25,6 +33,8 @@ public:
     QString createTable() const;
     QString createIndex(int key) const;
     QString indexName(int key) const;
+    // Every column of the table, recno and version first, then fields, memos and blobs.
+    const std::vector<TableColumn>& columns() const { return columns_; }
     // The text that the file stores and that the open compares.
     const QString& declarationText() const { return declarationText_; }
 
@@ -76,6 +86,7 @@ private:
     // Every key part equal to its bound value (one per part), the entry in the key too.
     QString keyEquals(int key) const;
     void check();
+    void listColumns();
 
     const FileDecl* decl_;
     QString table_;
@@ -86,6 +97,7 @@ private:
     QString insert_;
     QString update_;
     QString updateWatched_;
+    std::vector<TableColumn> columns_;
     std::vector<int> memoColumns_; // by memo number - 1; -1 for blobs
     std::vector<int> memoNumbers_;
     std::vector<int> blobNumbers_;

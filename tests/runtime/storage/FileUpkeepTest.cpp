@@ -1,9 +1,12 @@
 // What opening finds on disk, repairing keys, and faults injected on demand.
 #include "PeopleFile.h"
 
+#include "runtime/storage/KeyCollation.h"
+#include "runtime/storage/Sqlite.h"
 #include "runtime/storage/Transaction.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <sqlite3.h>
@@ -16,11 +19,14 @@ class FileUpkeepTest : public Fixture {
 protected:
     QString path() const { return dir.filePath(QStringLiteral("PEOPLE.TPS")); }
 
-    // Runs SQL on the file as an outside tool would (without the key collation).
-    void outside(const char* sql)
+    // Runs SQL on the file as an outside tool would (without the key collation, unless the
+    // change must read the indexes).
+    void outside(const char* sql, bool withCollation = false)
     {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &db), SQLITE_OK);
+        if (withCollation)
+            ASSERT_EQ(rt::registerKeyCollation(db), SQLITE_OK);
         char* err = nullptr;
         EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
         sqlite3_free(err);
@@ -48,18 +54,80 @@ TEST_F(FileUpkeepTest, AFileWrittenWithAnotherDeclarationFailsWith47AndIsLeftAlo
     EXPECT_EQ(fingerprint(), before);
 }
 
-TEST_F(FileUpkeepTest, FilesThatAreNotOursFailWith47)
+TEST_F(FileUpkeepTest, ADeclaredColumnMissingOrOfAnotherTypeFailsWith47AndIsLeftAlone)
 {
+    const char* changes[] = {
+        "ALTER TABLE PEOPLE DROP COLUMN SINCE",
+        "ALTER TABLE PEOPLE DROP COLUMN SINCE; ALTER TABLE PEOPLE ADD COLUMN SINCE TEXT NOT NULL DEFAULT ''",
+        "ALTER TABLE PEOPLE DROP COLUMN NOTES",
+        "ALTER TABLE PEOPLE DROP COLUMN PHOTO; ALTER TABLE PEOPLE ADD COLUMN PHOTO TEXT",
+    };
+    for (const char* change : changes) {
+        people.close();
+        QFile::remove(path());
+        ASSERT_TRUE(people.create() && people.open());
+        add(QStringLiteral("Ann"));
+        people.close();
+        outside(change, true);
+        const QByteArray before = fingerprint();
+        EXPECT_FALSE(people.open()) << change;
+        EXPECT_EQ(rt::errorCode(), rt::InvalidRecordDeclaration) << change;
+        EXPECT_FALSE(people.rebuildKeys()) << change;
+        EXPECT_EQ(rt::errorCode(), rt::InvalidRecordDeclaration) << change;
+        EXPECT_EQ(fingerprint(), before) << change;
+    }
+}
+
+TEST_F(FileUpkeepTest, ColumnsTheDeclarationDoesNotNameAreLeftAlone)
+{
+    add(QStringLiteral("Bob"));
     people.close();
-    for (const QByteArray& content :
-        { QByteArray("not a database at all, just some text......"), QByteArray() }) {
+    outside("ALTER TABLE PEOPLE ADD COLUMN REMARK TEXT DEFAULT 'kept'");
+    ASSERT_TRUE(people.open()) << rt::errorState().text.toStdString();
+    add(QStringLiteral("Ann"));
+    EXPECT_EQ(namesIn(key(KEYNAME)), (Names { QStringLiteral("Ann"), QStringLiteral("Bob") }));
+}
+
+TEST(SqlConnection, ADoubleQuotedNameThatIsNoColumnIsAnErrorNeverAText)
+{
+    rt::SqlConnection db;
+    ASSERT_EQ(db.open(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), SQLITE_OK);
+    ASSERT_EQ(db.exec("CREATE TABLE t (a TEXT)"), SQLITE_OK);
+    EXPECT_FALSE(db.prepare(QStringLiteral("SELECT \"nosuch\" FROM t")));
+    EXPECT_NE(db.exec("CREATE INDEX i ON t (\"nosuch\")"), SQLITE_OK);
+}
+
+TEST_F(FileUpkeepTest, FilesThatAreNotWholeOrNotOursFailAndAreLeftAlone)
+{
+    add(QStringLiteral("Ann"));
+    people.close();
+    QFile whole(path());
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray ours = whole.readAll();
+    whole.close();
+    struct Case {
+        const char* label;
+        QByteArray content;
+        int code;
+    };
+    const Case cases[] = {
+        { "garbage", QByteArray("not a database at all, just some text......"),
+            rt::InvalidRecordDeclaration },
+        { "zero bytes", QByteArray(), rt::InvalidRecordDeclaration },
+        { "half its length", ours.left(ours.size() / 2), rt::FileSystemError }, // "malformed"
+    };
+    for (const Case& c : cases) {
         QFile::remove(path());
         QFile f(path());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
+        f.write(c.content);
         f.close();
-        EXPECT_FALSE(people.open());
-        EXPECT_EQ(rt::errorCode(), rt::InvalidRecordDeclaration);
+        const QByteArray before = fingerprint();
+        EXPECT_FALSE(people.open()) << c.label;
+        EXPECT_EQ(rt::errorCode(), c.code) << c.label << ": " << rt::errorState().fileText.toStdString();
+        EXPECT_EQ(fingerprint(), before) << c.label;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("PEOPLE.TPS") })
+            << c.label;
     }
 }
 

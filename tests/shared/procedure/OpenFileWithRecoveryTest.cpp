@@ -4,12 +4,17 @@
 #include "runtime/storage/ErrorState.h"
 #include "runtime/storage/FaultInjection.h"
 #include "runtime/storage/Transaction.h"
-#include "shared/procedure/SavedErrorState.h"
 #include "shared/ScriptedUser.h"
+#include "shared/procedure/SavedErrorState.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -120,6 +125,13 @@ TEST_P(OpenFileWithRecoveryTest, RecoversOrEndsTheProgram)
     }
 }
 
+// A file's bytes; empty when there is none to read.
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 constexpr int yes = rt::ButtonYes;
 constexpr int no = rt::ButtonNo;
 
@@ -187,6 +199,87 @@ INSTANTIATE_TEST_SUITE_P(Paths, OpenFileWithRecoveryTest,
         name.replace(u' ', u'_');
         return name.toStdString();
     });
+
+// What a station may find on disk, refused with its message and left as it was.
+TEST_F(OpenFileWithRecoveryTest, WhatStandsOnDiskInsteadOfTheFileIsRefusedAndLeftAlone)
+{
+    struct Case {
+        const char* label;
+        void (*place)(rt::DataFile& file, const QString& elsewhere);
+        const char16_t* caption;
+        const char16_t* text;
+        const char16_t* endReason;
+    };
+    const Case cases[] = {
+        { "a link to nothing",
+            [](rt::DataFile& f, const QString& away) {
+                ASSERT_TRUE(QFile::link(away + QStringLiteral("/PEOPLE.TPS"), f.path()));
+            },
+            u"File Creation Error",
+            u"Error: (File exists (17)) creating PEOPLE.  Press OK to end this application.",
+            u"File Creation Error!" },
+        { "a declared column missing",
+            [](rt::DataFile& f, const QString&) {
+                ASSERT_TRUE(f.create());
+                sqlite3* db = nullptr;
+                ASSERT_EQ(sqlite3_open(f.path().toUtf8().constData(), &db), SQLITE_OK);
+                EXPECT_EQ(sqlite3_exec(db, "DROP INDEX KEYNAME; ALTER TABLE PEOPLE DROP COLUMN NAME", nullptr,
+                              nullptr, nullptr),
+                    SQLITE_OK);
+                sqlite3_close(db);
+            },
+            u"Invalid File",
+            u"Error: (Invalid Record Declaration (47)) accessing PEOPLE.  Press OK to end this application.",
+            u"Invalid File!" },
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir away;
+        QFile::remove(file.path());
+        c.place(file, away.path());
+        const QStringList before
+            = QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        const QByteArray bytes = contents(file.path());
+        user.shown.clear();
+
+        QString ended;
+        try {
+            shared::OpenFileWithRecovery(file, false, true, true, 0);
+        } catch (const ProgramEnded& end) {
+            ended = end.reason;
+        }
+
+        ASSERT_EQ(user.shown.size(), 2u) << c.label;
+        EXPECT_EQ(user.shown[0].caption, QString::fromUtf16(c.caption)) << c.label;
+        EXPECT_EQ(user.shown[0].text, QString::fromUtf16(c.text)) << c.label;
+        EXPECT_EQ(ended, QString::fromUtf16(c.endReason)) << c.label;
+        EXPECT_FALSE(file.isOpen()) << c.label;
+        EXPECT_EQ(
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before)
+            << c.label;
+        EXPECT_EQ(contents(file.path()), bytes) << c.label;
+        EXPECT_TRUE(QDir(away.path()).isEmpty()) << c.label;
+    }
+}
+
+TEST_F(OpenFileWithRecoveryTest, AReadOnlyFolderEndsTheProgramAfterTheCreationErrorAndStaysEmpty)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders; the injected create faults stand in for it";
+    ASSERT_EQ(::chmod(folder.path().toUtf8().constData(), 0500), 0);
+    QString ended;
+    try {
+        shared::OpenFileWithRecovery(file, false, true, true, 0);
+    } catch (const ProgramEnded& end) {
+        ended = end.reason;
+    }
+    ::chmod(folder.path().toUtf8().constData(), 0700);
+    ASSERT_FALSE(user.shown.empty());
+    EXPECT_EQ(user.shown.front().text,
+        QStringLiteral(
+            "Error: (Permission denied (13)) creating PEOPLE.  Press OK to end this application."));
+    EXPECT_EQ(ended, QStringLiteral("File Creation Error!"));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
 
 TEST_F(OpenFileWithRecoveryTest, AFileAlreadyOpenOnThisThreadIsLeftAsItIs)
 {
