@@ -111,4 +111,25 @@ TEST_F(LockWait, AnotherRuntimeThreadCanLetGoWhileOneWaits)
     EXPECT_TRUE(began) << rt::errorState().text.toStdString();
 }
 
+// The wait runs inside SQLite, which nothing may unwind through: a program that ends meanwhile
+// ends the wait instead, as one that ran out.
+TEST_F(LockWait, AProgramThatEndsDuringAWaitEndsTheWait)
+{
+    anotherProcessHoldsTheLock();
+    bool waiting = false;
+    int error = -1;
+    rt::runMainLine([&] {
+        rt::startThread([&] {
+            ASSERT_TRUE(people.open());
+            waiting = true;
+            EXPECT_FALSE(rt::beginTransaction(people, 60));
+            error = rt::errorCode();
+            people.close();
+        });
+        while (!waiting)
+            rt::Scheduler::instance().yieldToOthers();
+    });
+    EXPECT_EQ(error, rt::UnableToLogTransaction);
+}
+
 } // namespace
