@@ -7,6 +7,7 @@
 #include "runtime/ui/MessageWindow.h"
 #include "runtime/ui/ProgramFonts.h"
 #include "runtime/ui/Scheduler.h"
+#include "shared/tags/TagUserSetting.h"
 
 #include <QApplication>
 #include <exception>
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     frame::installProgramPictures();
     rt::installMessageBoxes();
     data::initGlobals();
+    shared::takeTagUserFromSettings();
     frame::hotButtonParameters().clear();
 
     rt::startMainLine(frame::MAINMENU);

@@ -7,6 +7,7 @@
 #include "runtime/report/Paper.h"
 #include "runtime/ui/FontTable.h"
 
+#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -33,11 +34,16 @@ public:
     int copies() const { return copies_; }
     void setCopies(int copies) { copies_ = copies < 1 ? 1 : copies; }
 
+    // The report's name, which a print job goes by ("PRINTSINGLRCHECK"); clear() keeps it.
+    const QString& name() const { return name_; }
+    void setName(QString name) { name_ = std::move(name); }
+
 private:
     std::vector<Page> pages_;
     std::vector<FontDef> fonts_;
     Paper paper_;
     int copies_ = 1;
+    QString name_;
 };
 
 // Two definition fonts are the same font when every attribute matches.

@@ -2,8 +2,8 @@
 
 #include "runtime/report/PageRenderer.h"
 
-#include <QFile>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 namespace rt {
 
@@ -19,20 +19,28 @@ bool PdfPrinter::hasPaper(int code) const
     return code == Paper::Custom || pageSizeOf(Paper { code }).has_value();
 }
 
-bool PdfPrinter::print(const PageQueue& pages)
+PrintResult PdfPrinter::print(const PageQueue& pages)
 {
-    QFile file(path_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    bool ok = false;
+    return writeTo(path_, pages);
+}
+
+PrintResult PdfPrinter::writeTo(const QString& path, const PageQueue& pages) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return PrintResult::Failed;
+    bool drawn = false;
     {
         QPdfWriter writer(&file);
         writer.setResolution(Resolution);
         writer.setCreator(QStringLiteral("directsales"));
-        ok = renderPages(writer, pages, paper_);
+        drawn = renderPages(writer, pages, paper_);
     }
-    file.close();
-    return ok && file.error() == QFileDevice::NoError;
+    if (!drawn) {
+        file.cancelWriting();
+        return PrintResult::Failed;
+    }
+    return file.commit() ? PrintResult::Printed : PrintResult::Failed;
 }
 
 } // namespace rt

@@ -13,12 +13,17 @@ public:
     QString name() const override { return name_; }
     bool hasPaper(int code) const override;
     QPageSize defaultPaper() const override { return paper_; }
-    bool print(const PageQueue& pages) override;
+    PrintResult print(const PageQueue& pages) override;
 
     const QString& path() const { return path_; }
 
     // Dots per inch of the PDF's drawing.
     static constexpr int Resolution = 1200;
+
+protected:
+    // Writes the PDF into a temporary file beside `path` and moves it into place once it is
+    // complete: a job that fails leaves whatever file was there as it was.
+    PrintResult writeTo(const QString& path, const PageQueue& pages) const;
 
 private:
     QString name_;

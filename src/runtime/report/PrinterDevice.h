@@ -9,6 +9,10 @@
 
 namespace rt {
 
+// How a job ended. A user who declines to give the job a place (the PDF file's name) has
+// cancelled it; that is no failure.
+enum class PrintResult { Printed, Cancelled, Failed };
+
 class PrinterDevice {
 public:
     virtual ~PrinterDevice() = default;
@@ -20,8 +24,8 @@ public:
     virtual bool hasPaper(int code) const = 0;
     // The paper pages go on when the report asks for none.
     virtual QPageSize defaultPaper() const = 0;
-    // Sends every page, as many times as the queue's copy count; false when the job failed.
-    virtual bool print(const PageQueue& pages) = 0;
+    // Sends every page, as many times as the queue's copy count.
+    virtual PrintResult print(const PageQueue& pages) = 0;
 };
 
 } // namespace rt

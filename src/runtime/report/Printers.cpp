@@ -1,10 +1,16 @@
 #include "runtime/report/Printers.h"
 
+#include "runtime/report/PdfFilePrinter.h"
 #include "runtime/report/SystemPrinter.h"
 
 #include <QPrinterInfo>
 
 namespace rt {
+
+Printers::Printers()
+    : pdfFile_(std::make_shared<PdfFilePrinter>())
+{
+}
 
 Printers& Printers::instance()
 {
@@ -32,6 +38,8 @@ std::shared_ptr<PrinterDevice> Printers::find(const QString& name)
     for (const auto& d : added_)
         if (d->name().compare(name, Qt::CaseInsensitive) == 0)
             return d;
+    if (pdfFile_->name().compare(name, Qt::CaseInsensitive) == 0)
+        return pdfFile_;
     if (name.trimmed().isEmpty())
         return nullptr;
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
@@ -45,9 +53,9 @@ PrinterDevice* Printers::current()
     if (!chosen_) {
         const QString systemDefault = QPrinterInfo::defaultPrinterName();
         current_ = systemDefault.isEmpty() ? nullptr : find(systemDefault);
-        if (!current_ && !added_.empty())
-            current_ = added_.front();
-        chosen_ = current_ != nullptr;
+        if (!current_)
+            current_ = added_.empty() ? pdfFile_ : added_.front();
+        chosen_ = true;
     }
     return current_.get();
 }
@@ -68,10 +76,9 @@ bool Printers::select(const QString& name)
     return true;
 }
 
-bool Printers::send(const PageQueue& pages)
+PrintResult Printers::send(const PageQueue& pages)
 {
-    PrinterDevice* d = current();
-    return d && d->print(pages);
+    return current()->print(pages);
 }
 
 void Printers::reset()

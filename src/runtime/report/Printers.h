@@ -1,7 +1,8 @@
 #pragma once
 // The printer service: the printer in effect for the whole program (every report prints on
 // it), chosen by device name and put back afterwards, and its copy count. The system's
-// printers are found by name; others (the PDF printer, a test's recording printer) are added.
+// printers are found by name, and beside them the "PDF File" printer is always there; others
+// (a test's recording printer) are added.
 
 #include "runtime/report/PrinterDevice.h"
 
@@ -20,7 +21,7 @@ public:
     void remove(const QString& name);
 
     // The printer in effect: the one last selected, else the system's default printer,
-    // else the first one added; nullptr when there is none at all.
+    // else the first one added, else "PDF File".
     PrinterDevice* current();
     QString currentName();
     // Makes the printer of that device name current; false (and the current printer stays)
@@ -31,17 +32,18 @@ public:
     int copies() const { return copies_; }
     void setCopies(int copies) { copies_ = copies < 1 ? 1 : copies; }
 
-    // Sends the pages to the current printer; false when there is none or the job failed.
-    bool send(const PageQueue& pages);
+    // Sends the pages to the current printer; a failure when there is none.
+    PrintResult send(const PageQueue& pages);
 
     // Back to the state at start: no printer added or chosen, one copy.
     void reset();
 
 private:
-    Printers() = default;
+    Printers();
     std::shared_ptr<PrinterDevice> find(const QString& name);
 
     std::vector<std::shared_ptr<PrinterDevice>> added_;
+    std::shared_ptr<PrinterDevice> pdfFile_;
     std::shared_ptr<PrinterDevice> current_;
     bool chosen_ = false;
     int copies_ = 1;

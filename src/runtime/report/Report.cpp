@@ -21,6 +21,8 @@ QString textOf(const Value& v)
 Report::Report(ReportDef def)
     : def_(std::move(def))
 {
+    // "PRINTSINGLRCHECK$REPORT" is the report of PRINTSINGLRCHECK.
+    queue_.setName(def_.name.section(QLatin1Char('$'), 0, 0));
 }
 
 Report::PreparedBand Report::prepare(const ReportBand& band)

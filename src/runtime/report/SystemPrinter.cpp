@@ -35,15 +35,16 @@ QPageSize SystemPrinter::defaultPaper() const
     return size.isValid() ? size : QPageSize(QPageSize::Letter);
 }
 
-bool SystemPrinter::print(const PageQueue& pages)
+PrintResult SystemPrinter::print(const PageQueue& pages)
 {
     QPrinter printer(info_, QPrinter::HighResolution);
     // Painting starts at the paper's corner, so every position is physical.
     printer.setFullPage(true);
     printer.setCopyCount(1); // the queue's copies are drawn out in full
     if (!renderPages(printer, pages, defaultPaper()))
-        return false;
-    return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+        return PrintResult::Failed;
+    const bool ok = printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+    return ok ? PrintResult::Printed : PrintResult::Failed;
 }
 
 } // namespace rt

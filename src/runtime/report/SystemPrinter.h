@@ -14,7 +14,7 @@ public:
     QString name() const override;
     bool hasPaper(int code) const override;
     QPageSize defaultPaper() const override;
-    bool print(const PageQueue& pages) override;
+    PrintResult print(const PageQueue& pages) override;
 
 private:
     QPrinterInfo info_;

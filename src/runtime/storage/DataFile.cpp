@@ -11,6 +11,8 @@
 #include "runtime/storage/Sequence.h"
 #include "runtime/threads/RuntimeThread.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <unordered_map>
 
@@ -43,6 +45,24 @@ bool failWith(int code)
     return false;
 }
 
+std::vector<const DataFile*>& declaredFiles()
+{
+    static std::vector<const DataFile*> files;
+    return files;
+}
+
+// One spelling of a place, whether the file is there yet or not.
+QString placeOf(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString there = info.canonicalFilePath();
+    if (!there.isEmpty())
+        return there;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath())
+                            : folder + QLatin1Char('/') + info.fileName();
+}
+
 // A key handle of another file, or of no key, finds nothing.
 bool ownsKey(const DataFile* file, KeyRef key)
 {
@@ -57,6 +77,21 @@ bool ownsKey(const DataFile* file, KeyRef key)
 DataFile::DataFile(const FileDecl& decl)
     : decl_(&decl)
 {
+    declaredFiles().push_back(this);
+}
+
+DataFile::~DataFile()
+{
+    std::erase(declaredFiles(), this);
+}
+
+bool isDataFilePath(const QString& path)
+{
+    const QString place = placeOf(path);
+    return std::any_of(declaredFiles().begin(), declaredFiles().end(), [&](const DataFile* f) {
+        const QString file = placeOf(f->path());
+        return place == file || place == file + QStringLiteral("-journal");
+    });
 }
 
 const TableSchema& DataFile::schema() const

@@ -34,6 +34,7 @@ inline constexpr int ReadOnlyDenyNone = 0x40;
 class DataFile {
 public:
     explicit DataFile(const FileDecl& decl);
+    ~DataFile();
     DataFile(const DataFile&) = delete;
     DataFile& operator=(const DataFile&) = delete;
 
@@ -139,5 +140,9 @@ private:
     const FileDecl* decl_;
     mutable std::shared_ptr<const TableSchema> schema_;
 };
+
+// Whether the path names the place of a declared file in the data folder, or of its journal:
+// nothing else (a report's PDF) may be written there.
+bool isDataFilePath(const QString& path);
 
 } // namespace rt

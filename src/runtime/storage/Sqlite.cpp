@@ -1,5 +1,7 @@
 #include "runtime/storage/Sqlite.h"
 
+#include "runtime/storage/LockWait.h"
+
 namespace rt {
 
 SqlStatement& SqlStatement::operator=(SqlStatement&& o) noexcept
@@ -65,6 +67,22 @@ SqlStatement SqlConnection::prepare(const QString& sql, int* rc)
     if (rc)
         *rc = r;
     return SqlStatement(r == SQLITE_OK ? s : nullptr);
+}
+
+void SqlConnection::setBusyTimeout(int ms)
+{
+    busyTimeoutMs_ = ms;
+    sqlite3_busy_handler(db_, ms > 0 ? &SqlConnection::onBusy : nullptr, this);
+}
+
+int SqlConnection::onBusy(void* connection, int attempt)
+{
+    auto* c = static_cast<SqlConnection*>(connection);
+    const auto now = std::chrono::steady_clock::now();
+    if (attempt == 0)
+        c->busySince_ = now;
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - c->busySince_);
+    return pauseForLock(attempt, int(waited.count()), c->busyTimeoutMs_) ? 1 : 0;
 }
 
 QString SqlConnection::errorText() const

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <sqlite3.h>
 
@@ -81,10 +82,16 @@ public:
 
     int errorCode() const { return db_ ? sqlite3_extended_errcode(db_) : SQLITE_CANTOPEN; }
     QString errorText() const;
-    void setBusyTimeout(int ms) { sqlite3_busy_timeout(db_, ms); }
+    // How long a statement waits for another connection's lock before it fails as busy; the
+    // wait lets the rest of the program run (LockWait.h).
+    void setBusyTimeout(int ms);
 
 private:
+    static int onBusy(void* connection, int attempt);
+
     sqlite3* db_ = nullptr;
+    int busyTimeoutMs_ = 0;
+    std::chrono::steady_clock::time_point busySince_;
 };
 
 } // namespace rt

@@ -1,5 +1,6 @@
 #include "runtime/ui/Scheduler.h"
 
+#include "runtime/storage/LockWait.h"
 #include "runtime/threads/RuntimeThread.h"
 
 #include <QCoreApplication>
@@ -7,10 +8,13 @@
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QObject>
+#include <QTimer>
 #include <algorithm>
 #include <boost/context/fiber.hpp>
 #include <boost/context/protected_fixedsize_stack.hpp>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
 #endif
@@ -122,6 +126,7 @@ struct Scheduler::Fiber {
     bool finished = false;
     bool unwinding = false;
     bool wakePosted = false;
+    bool inForeignCall = false;
     std::exception_ptr failure;
 };
 
@@ -131,7 +136,12 @@ Scheduler& Scheduler::instance()
     return s;
 }
 
-Scheduler::Scheduler() = default;
+Scheduler::Scheduler()
+{
+    // A wait for a lock lets the other runtime threads (one of which may hold it) and the
+    // windows go on.
+    setLockWaitHook([](int ms) { return Scheduler::instance().pauseInForeignCall(ms); });
+}
 
 QObject* Scheduler::dispatcher()
 {
@@ -213,6 +223,23 @@ void Scheduler::yieldToOthers()
     suspend();
 }
 
+bool Scheduler::pauseInForeignCall(int ms)
+{
+    if (!inFiber()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        return true;
+    }
+    Fiber* f = running_;
+    // A wake that comes before the pause is over (an event for the fiber's windows) only
+    // shortens it; the timer dies with the guard, so it never wakes the fiber later.
+    QObject guard;
+    QTimer::singleShot(ms, &guard, [this, id = f->id] { wake(id); });
+    f->inForeignCall = true;
+    const bool resumed = suspend();
+    f->inForeignCall = false;
+    return resumed;
+}
+
 void Scheduler::dispatch(int fiber)
 {
     auto it = fibers_.find(fiber);
@@ -242,7 +269,7 @@ void Scheduler::resume(Fiber& f)
     setCurrentThread(f.thread);
     void* fake = nullptr;
     enterStack(&fake, f.stack);
-    if (f.unwinding && f.started) {
+    if (f.unwinding && f.started && !f.inForeignCall) {
         f.self = std::move(f.self).resume_with([&f](ctx::fiber&& back) -> ctx::fiber {
             arrivedOnStack(f.fakeStack, &mainLoopStack());
             f.back = std::move(back);

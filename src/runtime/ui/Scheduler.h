@@ -61,6 +61,11 @@ public:
     // Lets the other runtime threads and the main loop go round once before the running
     // fiber goes on; does nothing off a fiber.
     void yieldToOthers();
+    // Lets the rest of the program run for about `ms` while the running fiber is inside a call
+    // into C code (a lock wait inside SQLite), which no exception may cross: if the program
+    // ends meanwhile, the fiber is resumed, not unwound, and the call returns false. Off a
+    // fiber it sleeps.
+    bool pauseInForeignCall(int ms);
 
     // Test support: waits until the program has settled, that is no fiber is due to run
     // and the main loop has gone round twice without any fiber running.

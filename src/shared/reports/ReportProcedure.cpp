@@ -7,11 +7,11 @@
 #include "runtime/storage/DataFolder.h"
 #include "runtime/storage/ErrorState.h"
 #include "runtime/ui/MessageBox.h"
+#include "shared/procedure/RequestCodes.h"
+#include "shared/procedure/StandardMessage.h"
 #include "shared/reports/LabelDefinitionChooser.h"
 #include "shared/reports/LabelPageSetup.h"
 #include "shared/reports/ReportProgressWindow.h"
-#include "shared/procedure/RequestCodes.h"
-#include "shared/procedure/StandardMessage.h"
 #include "shared/tags/Tagging.h"
 
 namespace shared {
@@ -384,9 +384,13 @@ bool ReportProcedure::printPages()
 bool ReportProcedure::sendPages()
 {
     rt::Printers& printers = rt::Printers::instance();
-    if (printers.send(PageFileQueue))
+    const rt::PrintResult result = printers.send(PageFileQueue);
+    if (result == rt::PrintResult::Printed)
         return true;
     frame_.OutcomeCode = Cancelled;
+    // The user declined to name the PDF file: a print cancelled, not one that failed.
+    if (result == rt::PrintResult::Cancelled)
+        return false;
     ask(QStringLiteral("Problem!"),
         QStringLiteral("The report could not be printed on||") + printers.currentName(),
         rt::MessageIcon::Exclamation, rt::ButtonOk, rt::ButtonOk);

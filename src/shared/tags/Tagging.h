@@ -42,8 +42,8 @@ void NEWTAG_(TagTableNumber table);
 // it takes long, or the cached count of the table counted or cleared last.
 std::int32_t CNTTAG_(TagTableNumber table);
 
-// The user whose tags the services see; 0 unless the environment names one, in which case
-// all users of the program share one tag set.
+// The user whose tags the services see: 0 until the program takes its account's own from the
+// settings at start-up (TagUserSetting.h); with 0, every user shares one tag set.
 TagUser CurrentTagUser();
 void setCurrentTagUser(TagUser user);
 

@@ -89,7 +89,7 @@ protected:
         report.finish();
         pages = report.pages();
         PdfPrinter printer(QStringLiteral("PDF"), pdf());
-        ASSERT_TRUE(printer.print(pages));
+        ASSERT_EQ(printer.print(pages), PrintResult::Printed);
     }
 
     QString pdf() const { return dir.filePath(QStringLiteral("labels.pdf")); }

@@ -8,6 +8,7 @@
 #include "runtime/report/testing/RecordingPrinter.h"
 #include "runtime/ui/testing/TestApplication.h"
 
+#include <QPrinterInfo>
 #include <gtest/gtest.h>
 
 using namespace rt;
@@ -44,7 +45,7 @@ TEST_F(ReportPrinters, SelectingByNameKeepsTheCurrentPrinterWhenNoneHasTheName)
     q.push(Page {});
     ApplyCopies(q, 3);
     ApplyCopies(q, 2);
-    EXPECT_TRUE(printers.send(q));
+    EXPECT_EQ(printers.send(q), PrintResult::Printed);
     ASSERT_EQ(labels->jobs().size(), 1u);
     EXPECT_EQ(labels->jobs()[0].copies, 2) << "a second ApplyCopies replaces the count";
     EXPECT_TRUE(office->jobs().empty());
@@ -90,15 +91,21 @@ TEST_F(ReportPrinters, ThePaperTestAsksTheCurrentPrinter)
     }
 }
 
-TEST_F(ReportPrinters, WithoutAnyPrinterNothingIsListedAndNothingIsSent)
+TEST_F(ReportPrinters, WithoutASystemPrinterThePdfFileIsTheCurrentPrinter)
 {
     Printers& printers = Printers::instance();
-    if (printers.current())
+    if (!QPrinterInfo::defaultPrinterName().isEmpty())
         GTEST_SKIP() << "this machine has a system printer";
-    EXPECT_FALSE(PrinterHasPaper(1));
+    EXPECT_EQ(printers.currentName(), "PDF File");
+    EXPECT_TRUE(PrinterHasPaper(1));
     PageQueue q;
     q.push(Page {});
-    EXPECT_FALSE(printers.send(q));
+    EXPECT_EQ(printers.send(q), PrintResult::Cancelled) << "off a runtime thread nobody names the file";
+
+    printers.add(std::make_shared<RecordingPrinter>(QStringLiteral("Office")));
+    ASSERT_TRUE(printers.select(QStringLiteral("Office")));
+    EXPECT_TRUE(printers.select(QStringLiteral("pdf file"))) << "offered beside the others";
+    EXPECT_EQ(printers.currentName(), "PDF File");
 }
 
 TEST_F(ReportPrinters, AFailedJobIsReported)
@@ -110,12 +117,12 @@ TEST_F(ReportPrinters, AFailedJobIsReported)
     PageQueue q;
     q.push(Page {});
     p->failNextJob();
-    EXPECT_FALSE(printers.send(q));
+    EXPECT_EQ(printers.send(q), PrintResult::Failed);
     EXPECT_TRUE(p->jobs().empty());
     printers.add(
         std::make_shared<PdfPrinter>(QStringLiteral("PDF"), QStringLiteral("/no/such/folder/x.pdf")));
     ASSERT_TRUE(printers.select(QStringLiteral("PDF")));
-    EXPECT_FALSE(printers.send(q));
+    EXPECT_EQ(printers.send(q), PrintResult::Failed);
 }
 
 } // namespace

@@ -2,6 +2,10 @@
 //   shared_tag_station addtag FOLDER USER TABLE POINTER DELAYMS
 // adds that tag inside a transaction, says "held", and commits DELAYMS later; meanwhile the
 // test's station cannot see the tag yet, and its writes wait for the commit.
+//   shared_tag_station own FOLDER tag|untagall|list TABLE [POINTER...]
+// starts as the program does, taking its tag user from the settings of its account (the
+// environment's XDG_CONFIG_HOME), says "user N", then tags the pointers, clears the table,
+// or says the table's tagged pointers in one line.
 // Exits with 0, or with the storage error code.
 
 #include "data/Catalogue.h"
@@ -9,19 +13,18 @@
 #include "runtime/storage/DataFolder.h"
 #include "runtime/storage/ErrorState.h"
 #include "runtime/storage/Transaction.h"
+#include "runtime/ui/Scheduler.h"
+#include "shared/tags/TagUserSetting.h"
+#include "shared/tags/Tagging.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QThread>
 #include <cstdio>
 
-int main(int argc, char** argv)
+namespace {
+
+int addTagInATransaction(const QStringList& args)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 7 || args[1] != QLatin1String("addtag"))
-        return 100;
-    rt::setDataFolder(args[2]);
-    data::initGlobals();
     rt::DataFile& tags = data::TAGFILE;
     if (!tags.create() || !tags.open())
         return rt::errorCode();
@@ -38,4 +41,47 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     QThread::msleep(args[6].toULong());
     return rt::commitTransaction() ? 0 : rt::errorCode();
+}
+
+// What a user of the program does with the tags of one table.
+int workOnOwnTags(const QStringList& args)
+{
+    shared::takeTagUserFromSettings();
+    std::printf("user %d\n", int(shared::CurrentTagUser()));
+    const auto table = shared::TagTableNumber(args[4].toInt());
+    int result = 100;
+    rt::runMainLine([&] {
+        if (args[3] == QLatin1String("tag")) {
+            for (qsizetype i = 5; i < args.size(); ++i)
+                shared::SetTag_(table, args[i].toInt(), QStringLiteral("Own"));
+        } else if (args[3] == QLatin1String("untagall")) {
+            shared::NEWTAG_(table);
+        } else if (args[3] == QLatin1String("list")) {
+            QStringList pointers;
+            for (auto p = shared::FirstTaggedPointer(table); p; p = shared::NextTaggedPointer(table))
+                pointers << QString::number(p);
+            std::printf("%s\n", qPrintable(pointers.join(QLatin1Char(' '))));
+        } else {
+            return;
+        }
+        result = 0;
+    });
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3)
+        return 100;
+    rt::setDataFolder(args[2]);
+    data::initGlobals();
+    if (args[1] == QLatin1String("addtag") && args.size() == 7)
+        return addTagInATransaction(args);
+    if (args[1] == QLatin1String("own") && args.size() >= 5)
+        return workOnOwnTags(args);
+    return 100;
 }

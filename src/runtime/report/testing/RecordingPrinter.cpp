@@ -8,14 +8,14 @@ RecordingPrinter::RecordingPrinter(QString name, std::set<int> paperCodes)
 {
 }
 
-bool RecordingPrinter::print(const PageQueue& pages)
+PrintResult RecordingPrinter::print(const PageQueue& pages)
 {
     if (failNext_) {
         failNext_ = false;
-        return false;
+        return PrintResult::Failed;
     }
     jobs_.push_back({ name_, pages.copies(), pages.paper(), pages.pages(), pages.fonts() });
-    return true;
+    return PrintResult::Printed;
 }
 
 } // namespace rt::testing

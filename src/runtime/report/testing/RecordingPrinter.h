@@ -24,7 +24,7 @@ public:
     QString name() const override { return name_; }
     bool hasPaper(int code) const override { return papers_.count(code) > 0; }
     QPageSize defaultPaper() const override { return QPageSize(QPageSize::Letter); }
-    bool print(const PageQueue& pages) override;
+    PrintResult print(const PageQueue& pages) override;
 
     // The next job fails without being kept.
     void failNextJob() { failNext_ = true; }

@@ -2,6 +2,7 @@
 
 #include "runtime/ui/MessageWindow.h"
 #include "runtime/ui/OpenWindows.h"
+#include "runtime/ui/SaveFileDialog.h"
 #include "runtime/ui/Window.h"
 #include "runtime/ui/testing/TestApplication.h"
 
@@ -125,6 +126,20 @@ MessageDriver ScriptedUser::message()
 {
     WindowDriver d = window(QLatin1String(kMessageBoxName));
     return MessageDriver(*this, d.window());
+}
+
+SaveDialogDriver ScriptedUser::saveDialog()
+{
+    for (;;) {
+        settle();
+        if (programEnded_)
+            fail(QStringLiteral("the program ended before a save dialog opened"));
+        if (std::vector<QFileDialog*> open = openSaveDialogs(); !open.empty())
+            return SaveDialogDriver(*this, *open.back());
+        if (!anyTimerRunning())
+            fail(QStringLiteral("no save dialog opened"));
+        pause();
+    }
 }
 
 bool ScriptedUser::isOpen(const QString& name)

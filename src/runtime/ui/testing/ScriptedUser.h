@@ -40,6 +40,8 @@ public:
     WindowDriver window(const QString& name);
     // Waits until a message box is up and returns the newest one.
     MessageDriver message();
+    // Waits until a save dialog is up and returns the newest one.
+    SaveDialogDriver saveDialog();
     // Whether a window of that name is open now (after the program has settled).
     bool isOpen(const QString& name);
     // Definition names of the open windows, oldest first.

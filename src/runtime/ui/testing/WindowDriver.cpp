@@ -3,6 +3,7 @@
 #include "runtime/ui/ListControl.h"
 #include "runtime/ui/MessageWindow.h"
 #include "runtime/ui/OpenWindows.h"
+#include "runtime/ui/SaveFileDialog.h"
 #include "runtime/ui/Window.h"
 #include "runtime/ui/WindowImpl.h"
 #include "runtime/ui/testing/ScriptedUser.h"
@@ -13,6 +14,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -390,6 +393,60 @@ void MessageDriver::answer(int button)
         throw ScriptFailure(
             QStringLiteral("the message \"%1\" has no button %2").arg(text()).arg(button).toStdString());
     driver_.press(control);
+}
+
+SaveDialogDriver::SaveDialogDriver(ScriptedUser& user, QFileDialog& dialog)
+    : user_(&user)
+    , dialog_(&dialog)
+{
+}
+
+QFileDialog& SaveDialogDriver::dialog() const
+{
+    std::vector<QFileDialog*> open = openSaveDialogs();
+    if (std::find(open.begin(), open.end(), dialog_) == open.end())
+        user_->fail(QStringLiteral("the save dialog is no longer open"));
+    return *dialog_;
+}
+
+QString SaveDialogDriver::caption() const
+{
+    return dialog().windowTitle();
+}
+
+QString SaveDialogDriver::offered() const
+{
+    QFileDialog& d = dialog();
+    auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    return d.directory().filePath(name ? name->text() : QString());
+}
+
+void SaveDialogDriver::save(const QString& path)
+{
+    auto* name = dialog().findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!name)
+        user_->fail(QStringLiteral("the save dialog has no name entry"));
+    name->setFocus();
+    name->selectAll();
+    name->insert(path);
+    press(QDialogButtonBox::AcceptRole);
+}
+
+void SaveDialogDriver::cancel()
+{
+    press(QDialogButtonBox::RejectRole);
+}
+
+void SaveDialogDriver::press(int role)
+{
+    auto* buttons = dialog().findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    for (QAbstractButton* b : buttons ? buttons->buttons() : QList<QAbstractButton*> {})
+        if (buttons->buttonRole(b) == role && b->isEnabled()) {
+            b->click();
+            user_->settle();
+            return;
+        }
+    user_->fail(QStringLiteral("the save dialog has no button to press for that"));
 }
 
 } // namespace rt::testing

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDialog;
 class QWidget;
 
 namespace rt {
@@ -82,6 +83,26 @@ public:
 private:
     const MessageRequest& request() const;
     WindowDriver driver_;
+};
+
+// The scripted user's hands on the save dialog that is up.
+class SaveDialogDriver {
+public:
+    SaveDialogDriver(ScriptedUser& user, QFileDialog& dialog);
+
+    QString caption() const;
+    // The file the dialog offers: its folder with the name in its name entry.
+    QString offered() const;
+    // Types the path over the name entry and clicks the dialog's save button.
+    void save(const QString& path);
+    void cancel();
+
+private:
+    QFileDialog& dialog() const; // fails when it has closed meanwhile
+    void press(int role); // the enabled button of that QDialogButtonBox role
+
+    ScriptedUser* user_;
+    QFileDialog* dialog_;
 };
 
 } // namespace rt::testing
