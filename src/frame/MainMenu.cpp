@@ -1,5 +1,6 @@
 #include "frame/MainMenu.h"
 
+#include "contacts/Contacts.h"
 #include "data/Catalogue.h"
 #include "frame/HotButton.h"
 #include "frame/HotButtonGlobals.h"
@@ -45,8 +46,7 @@ rt::WindowDef menuWindow(std::vector<PictureButtonControls>& buttonControls)
     def.add(rt::ControlDef::item(QStringLiteral("E&xit")).in(FileMenu));
     def.add(rt::ControlDef::menu(QStringLiteral("Item&2")));
     def.add(rt::ControlDef::menu(QStringLiteral("&Modem Configure")));
-    // Waits for the modem configuration window.
-    def.add(rt::ControlDef::item(QStringLiteral("&Configure Modem")).in(ModemConfigureMenu).disabled());
+    def.add(rt::ControlDef::item(QStringLiteral("&Configure Modem")).in(ModemConfigureMenu));
 
     for (const ToolbarButtonDef& b : toolbarButtons())
         def.add(rt::ControlDef::button(QString())
@@ -112,7 +112,7 @@ private:
             buttons_.push_back(new HotButton(client));
     }
 
-    // The modem configuration that follows on the first start waits for its own window.
+    // On the first start the modem is configured at once, whatever the add answered.
     void giveConfigItsFirstRecord()
     {
         data::CONFIG.setOrder();
@@ -120,6 +120,7 @@ private:
             return;
         data::CONFIG.clear();
         data::CONFIG.add();
+        contacts::UPDATECONFIG();
     }
 
     void setUpPictureButtons()
@@ -175,6 +176,10 @@ private:
     {
         if (control == ExitItem) {
             w().post(rt::EventKind::CloseWindow);
+            return true;
+        }
+        if (control == ConfigureModemItem) {
+            call(contacts::UPDATECONFIG);
             return true;
         }
         if (control >= FirstToolbarButton && control <= LastToolbarButton) {
