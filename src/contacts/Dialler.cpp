@@ -7,6 +7,7 @@
 #include "runtime/ui/MessageBox.h"
 #include "runtime/ui/Scheduler.h"
 #include "runtime/values/Dates.h"
+#include "runtime/values/FixedString.h"
 #include "runtime/values/Picture.h"
 #include "shared/procedure/HeldFiles.h"
 #include "shared/procedure/ProcedureFrame.h"
@@ -45,12 +46,15 @@ int& dialTimer()
     return hundredths;
 }
 
-QString withoutTrailingBlanks(const QString& text)
+QString clipped(QStringView text)
 {
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == u' ')
-        --end;
-    return text.left(end);
+    return rt::clip(text).toString();
+}
+
+// A text as a string of that many characters holds it, without its trailing blanks.
+QString fitted(const QString& text, int width)
+{
+    return clipped(rt::fitToWidth(text, width));
 }
 
 // Seconds to one place; four places hold up to 99.9, longer ring times show all their digits.
@@ -82,13 +86,11 @@ class Dialler {
 public:
     Dialler(const QString& number, const QString& label, const QString& prefix, const QString& suffix)
     {
-        DialString
-            = (withoutTrailingBlanks(prefix) + withoutTrailingBlanks(number) + withoutTrailingBlanks(suffix))
-                  .left(35);
-        line1_ = withoutTrailingBlanks(number);
-        if (!withoutTrailingBlanks(label).isEmpty())
-            line1_ += QStringLiteral("  (") + withoutTrailingBlanks(label) + u')';
-        line1_.truncate(kLineWidth);
+        DialString = fitted(clipped(prefix) + clipped(number) + clipped(suffix), 35);
+        QString line = clipped(number);
+        if (!rt::isBlank(label))
+            line += QStringLiteral("  (") + clipped(label) + u')';
+        line1_ = fitted(line, kLineWidth);
     }
 
     std::uint8_t run()
@@ -175,7 +177,7 @@ private:
 
     void openPort()
     {
-        portName_ = data::CON_COMMPORT.text().left(5);
+        portName_ = data::CON_COMMPORT.text();
         lastResult_ = rt::OpenComm(portName_, kReceiveQueue, kTransmitQueue);
         if (lastResult_ == rt::SerialInUse) {
             problem(QStringLiteral("Modem in use by another application!"));
@@ -187,9 +189,8 @@ private:
         }
         PortId = lastResult_;
         rt::GetCommState(PortId, dcb_);
-        settingsText_ = (withoutTrailingBlanks(portName_) + QStringLiteral(":") + QStringLiteral("1200")
-            + QStringLiteral(",N,8,1"))
-                            .left(50);
+        settingsText_ = fitted(
+            clipped(portName_) + QStringLiteral(":") + QStringLiteral("1200") + QStringLiteral(",N,8,1"), 50);
         if ((lastResult_ = rt::BuildCommDCB(settingsText_, dcb_)) < 0)
             problem(QStringLiteral("Error Building DCB"), lastResult_);
         if ((lastResult_ = rt::SetCommState(PortId, dcb_)) < 0)
@@ -201,7 +202,7 @@ private:
     bool dial()
     {
         rt::SetCommEventMask(PortId, rt::SerialCharacterReceived);
-        command_ = (QStringLiteral("ATDT") + withoutTrailingBlanks(DialString) + QChar(13)).left(50);
+        command_ = fitted(QStringLiteral("ATDT") + clipped(DialString) + QChar(13), 50);
         const bool sent = send(QStringLiteral("Error Sending Data to Port"));
         startTime_ = rt::clock();
         return sent;
@@ -241,7 +242,7 @@ private:
     // Writes the command; a short write is reported with `shortWrite` and the count.
     bool send(const QString& shortWrite)
     {
-        const QByteArray bytes = withoutTrailingBlanks(command_).toLatin1();
+        const QByteArray bytes = clipped(command_).toLatin1();
         lastResult_ = rt::WriteComm(PortId, bytes);
         if (lastResult_ < bytes.size()) {
             problem(shortWrite, lastResult_);
@@ -272,7 +273,7 @@ private:
 
     void showCountdown(const QString& text)
     {
-        line2_ = text.left(kLineWidth);
+        line2_ = fitted(text, kLineWidth);
         w().display(CountdownLine);
     }
 

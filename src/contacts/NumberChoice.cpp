@@ -3,6 +3,7 @@
 #include "contacts/Contacts.h"
 
 #include "contacts/Dialler.h"
+#include "runtime/values/FixedString.h"
 #include "shared/procedure/ProcedureFrame.h"
 #include "shared/procedure/ProcedureWindow.h"
 
@@ -31,23 +32,9 @@ struct Number {
     QString label;
 };
 
-QString withoutTrailingBlanks(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == u' ')
-        --end;
-    return text.left(end);
-}
-
-bool isBlank(const QString& text)
-{
-    return withoutTrailingBlanks(text).isEmpty();
-}
-
 QString buttonText(const Number& n)
 {
-    const QString text
-        = withoutTrailingBlanks(n.label) + QStringLiteral("  ") + withoutTrailingBlanks(n.number);
+    const QString text = rt::clip(n.label).toString() + QStringLiteral("  ") + rt::clip(n.number).toString();
     qsizetype start = 0;
     while (start < text.size() && text.at(start) == u' ')
         ++start;
@@ -149,7 +136,7 @@ std::uint8_t DIAL_(const QString& number1, const QString& number2, const QString
     // A blank slot is no number to ring: it gets no button.
     std::vector<int> given;
     for (int slot = 0; slot < 3; ++slot)
-        if (!isBlank(numbers[std::size_t(slot)].number))
+        if (!rt::isBlank(numbers[std::size_t(slot)].number))
             given.push_back(slot);
     std::uint8_t result = 0;
     auto dial = [&](int slot) {

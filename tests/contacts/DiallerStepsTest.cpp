@@ -90,6 +90,34 @@ TEST_F(ContactsDiallerSteps, CancelBeforeTheFirstStepLeavesThePortAlone)
     EXPECT_EQ(result, 0);
 }
 
+// The program closing while the modem hangs up (its one-second wait lets other windows
+// work) finds the hang-up under way: it runs once.
+TEST_F(ContactsDiallerSteps, ASecondCloseDuringTheHangUpRunsNoSecondHangUp)
+{
+    rt::Window* dialling = nullptr;
+    bool closedAgain = false;
+    dial(work, [&](ScriptedUser& user) {
+        WindowDriver w = user.window(kDialWindow);
+        tick(user);
+        tick(user);
+        dialling = &w.window();
+        rt::setClockForTesting([&] {
+            if (!closedAgain && port.calls().last().startsWith(QLatin1String("GetCommError"))
+                && port.calls().size() > kOpen.size() + kDial.size()) {
+                dialling->post(rt::EventKind::CloseDown);
+                closedAgain = true;
+            }
+            return now++;
+        });
+        w.press("&Cancel");
+        answerMessages(user);
+    });
+    rt::setClockForTesting({});
+    EXPECT_TRUE(closedAgain);
+    EXPECT_EQ(port.calls(), kOpen + kDial + kHangUp);
+    EXPECT_EQ(result, 0);
+}
+
 // The countdown shows the remaining ring time to a tenth of a second, read off the clock.
 TEST_F(ContactsDiallerSteps, TheCountdownFollowsTheClock)
 {

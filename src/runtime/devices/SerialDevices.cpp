@@ -1,5 +1,7 @@
 #include "runtime/devices/SerialDevices.h"
 
+#include "runtime/values/FixedString.h"
+
 #include <QRegularExpression>
 
 #include <sys/stat.h>
@@ -32,19 +34,11 @@ bool isCharacterDevice(const QString& path)
     return ::stat(path.toLocal8Bit().constData(), &st) == 0 && S_ISCHR(st.st_mode);
 }
 
-QString withoutTrailingBlanks(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == u' ')
-        --end;
-    return text.left(end);
-}
-
 } // namespace
 
 std::optional<QString> serialDevicePath(const QString& portName)
 {
-    const QString name = withoutTrailingBlanks(portName);
+    const QString name = rt::clip(portName).toString();
     if (name.startsWith(u'/')) {
         if (kDevicePath.match(name).hasMatch() && !name.contains(QLatin1String(".."))
             && isCharacterDevice(name))
