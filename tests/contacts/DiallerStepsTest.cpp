@@ -90,6 +90,34 @@ TEST_F(ContactsDiallerSteps, CancelBeforeTheFirstStepLeavesThePortAlone)
     EXPECT_EQ(result, 0);
 }
 
+// Ticks that come while a message waits for its answer start no second step: the open step
+// ends first, and the dial follows on a tick of its own.
+TEST_F(ContactsDiallerSteps, AMessageHoldsTheStepsUntilItIsAnswered)
+{
+    port.answer(QStringLiteral("BuildCommDCB"), -1);
+    QStringList whileAsking;
+    QStringList afterTheAnswer;
+    dial(work, [&](ScriptedUser& user) {
+        WindowDriver w = user.window(kDialWindow);
+        w.window().post(rt::EventKind::Timer);
+        rt::testing::MessageDriver box = user.message();
+        for (int i = 0; i < 3; ++i) {
+            w.window().post(rt::EventKind::Timer);
+            user.settle();
+        }
+        whileAsking = port.callNames();
+        box.answer(rt::ButtonOk);
+        afterTheAnswer = port.callNames();
+        tickToTheEnd(user);
+    });
+    EXPECT_EQ(whileAsking, QStringList({ "OpenComm", "GetCommState", "BuildCommDCB" }));
+    EXPECT_EQ(afterTheAnswer.mid(0, 5),
+        QStringList({ "OpenComm", "GetCommState", "BuildCommDCB", "SetCommState", "FlushComm" }));
+    EXPECT_EQ(afterTheAnswer.size(), kOpen.size() + kDial.size()) << "the tick queued meanwhile dials, once";
+    EXPECT_EQ(port.calls(), kOpen + kDial + kHangUp);
+    EXPECT_EQ(result, 1);
+}
+
 // The program closing while the modem hangs up (its one-second wait lets other windows
 // work) finds the hang-up under way: it runs once.
 TEST_F(ContactsDiallerSteps, ASecondCloseDuringTheHangUpRunsNoSecondHangUp)
