@@ -43,6 +43,11 @@ void PRINTMAI_KEYFIRSTNAME();
 void CONTACTREPORT();
 void APPOINTMENTREPORT();
 
+// "Update the Configuration": the modem's port and ring time, in the one CONFIG record. It
+// always changes that record, whatever SharedRequest says; an edit it does not save leaves
+// the CONFIG buffer as it found the record.
+void UPDATECONFIG();
+
 // The search forms of the contact, follow-up and appointment lists. SharedRequest 8 opens
 // the search window: a search that tags or untags answers minus the number of matches, any
 // other end answers 2. Every other request goes to the list's record form unchanged, whose

@@ -1,5 +1,6 @@
 #include "frame/MainMenu.h"
 
+#include "contacts/Contacts.h"
 #include "data/Catalogue.h"
 #include "frame/HotButton.h"
 #include "frame/HotButtonGlobals.h"
@@ -47,8 +48,7 @@ rt::WindowDef menuWindow(std::vector<PictureButtonControls>& buttonControls)
     def.add(rt::ControlDef::item(QStringLiteral("E&xit")).in(FileMenu));
     def.add(rt::ControlDef::menu(QStringLiteral("Item&2")));
     def.add(rt::ControlDef::menu(QStringLiteral("&Modem Configure")));
-    // Waits for the modem configuration window.
-    def.add(rt::ControlDef::item(QStringLiteral("&Configure Modem")).in(ModemConfigureMenu).disabled());
+    def.add(rt::ControlDef::item(QStringLiteral("&Configure Modem")).in(ModemConfigureMenu));
 
     for (const ToolbarButtonDef& b : toolbarButtons())
         def.add(rt::ControlDef::button(QString())
@@ -114,9 +114,8 @@ private:
             buttons_.push_back(new HotButton(client));
     }
 
-    // The modem configuration that follows on the first start waits for its own window.
-    // A record that cannot be added (a full disk, a read-only folder) is reported, and the
-    // start goes on.
+    // On the first start the modem is configured at once, whatever the add answered; a
+    // record that cannot be added (a full disk, a read-only folder) is reported first.
     void giveConfigItsFirstRecord()
     {
         data::CONFIG.setOrder();
@@ -125,6 +124,7 @@ private:
         data::CONFIG.clear();
         if (!data::CONFIG.add())
             shared::ShowStandardMessage(15, shared::fileMessageName(data::CONFIG));
+        contacts::UPDATECONFIG();
     }
 
     void setUpPictureButtons()
@@ -180,6 +180,10 @@ private:
     {
         if (control == ExitItem) {
             w().post(rt::EventKind::CloseWindow);
+            return true;
+        }
+        if (control == ConfigureModemItem) {
+            call(contacts::UPDATECONFIG);
             return true;
         }
         if (control >= FirstToolbarButton && control <= LastToolbarButton) {

@@ -21,6 +21,7 @@ using rt::testing::ScriptedUser;
 using rt::testing::WindowDriver;
 
 const QString kWindow = QLatin1String(frame::kMainMenuWindow);
+const QString kConfigForm = QStringLiteral("UPDATECONFIG$FORMWINDOW");
 
 class FrameMainMenu : public testing_shared::TempDataFolder {
 protected:
@@ -30,15 +31,21 @@ protected:
         frame::installProgramPictures();
     }
 
-    // Runs the main menu to its end; `script` acts on it, and must end it.
+    // Runs the main menu to its end; `script` acts on it, and must end it. The modem
+    // configuration of a first start is confirmed as it comes.
     void runMenu(const std::function<void(ScriptedUser&, WindowDriver&)>& script)
     {
+        configFormFirst = false;
         ScriptedUser::run(
             [this] {
                 frame::MAINMENU();
                 configOpenAfterwards = data::CONFIG.isOpen();
             },
             [&](ScriptedUser& user) {
+                if (user.isOpen(kConfigForm)) {
+                    configFormFirst = !user.isOpen(kWindow);
+                    user.window(kConfigForm).press("&OK");
+                }
                 WindowDriver menu = user.window(kWindow);
                 script(user, menu);
             });
@@ -55,6 +62,7 @@ protected:
     rt::testing::SoundLog sounds;
     rt::testing::ProgramLog programs;
     bool configOpenAfterwards = true;
+    bool configFormFirst = false; // the modem configuration opened before the menu showed
 };
 
 frame::HotButton* pictureButton(WindowDriver& menu, const QString& name)
@@ -100,6 +108,7 @@ TEST_F(FrameMainMenu, FirstStartGivesConfigItsOneRecordAndLaterStartsAddNone)
             EXPECT_EQ(menu.title(), QStringLiteral("Quillfern  5.50"));
             menu.press("E&xit");
         });
+        EXPECT_EQ(configFormFirst, start == 1) << "the modem is configured on the first start only";
         EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("CONFIG.TPS"))).isFile());
         EXPECT_EQ(configRecords(), 1) << "start " << start;
         EXPECT_FALSE(configOpenAfterwards) << "start " << start;
@@ -118,9 +127,27 @@ TEST_F(FrameMainMenu, AFirstConfigRecordThatCannotBeAddedIsSaidAndTheMenuStillOp
                 QStringLiteral("An error (database or disk is full (13)) was experienced when attempting to "
                                "update a record from the file.  Probable Cause: CONFIG."));
             box.answer(rt::ButtonOk);
+            user.window(kConfigForm).press("&Cancel"); // the first start goes on to the modem
             user.window(kWindow).press("E&xit");
         });
     EXPECT_EQ(configRecords(), 0);
+}
+
+TEST_F(FrameMainMenu, TheModemMenuItemOpensTheConfiguration)
+{
+    runMenu([](ScriptedUser& user, WindowDriver& menu) {
+        menu.press("&Configure Modem");
+        WindowDriver form = user.window(kConfigForm);
+        form.type("COMMPORT:", QStringLiteral("USB0"));
+        form.press("&OK");
+        EXPECT_FALSE(user.isOpen(kConfigForm));
+        menu.press("E&xit");
+    });
+    ASSERT_TRUE(data::CONFIG.open());
+    data::CONFIG.setOrder();
+    ASSERT_TRUE(data::CONFIG.next());
+    EXPECT_EQ(data::CON_COMMPORT.clippedText(), QStringLiteral("USB0"));
+    data::CONFIG.close();
 }
 
 TEST_F(FrameMainMenu, TheExitButtonClicksOpensAndEndsTheProgramAtOnce)
@@ -235,7 +262,7 @@ TEST_F(FrameMainMenu, ToolbarButtonsCarryTheirTipsAndOnlyBuiltFunctionsWork)
             EXPECT_EQ(programs.started(), QStringList({ e.program })) << e.control;
             EXPECT_TRUE(menu.window().isOpen());
         }
-        EXPECT_FALSE(menu.isEnabled(frame::ConfigureModemItem));
+        EXPECT_TRUE(menu.isEnabled(frame::ConfigureModemItem));
         EXPECT_TRUE(menu.window().exists(frame::Item2Menu));
         menu.press("E&xit");
     });

@@ -4,6 +4,7 @@
 #include <QTime>
 #include <atomic>
 #include <chrono>
+#include <utility>
 
 namespace rt {
 
@@ -99,9 +100,24 @@ DayNumber today()
     return dateFromYmd(d.year(), d.month(), d.day());
 }
 
+namespace {
+std::function<TimeValue()>& testClock()
+{
+    static std::function<TimeValue()> c;
+    return c;
+}
+} // namespace
+
 TimeValue clock()
 {
+    if (testClock())
+        return testClock()();
     return QTime::currentTime().msecsSinceStartOfDay() / 10 + 1;
+}
+
+void setClockForTesting(std::function<TimeValue()> c)
+{
+    testClock() = std::move(c);
 }
 
 TimeValue timeFromHms(int hours, int minutes, int seconds, int hundredths)

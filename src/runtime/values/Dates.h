@@ -3,6 +3,7 @@
 // two-digit-year window.
 
 #include <cstdint>
+#include <functional>
 
 namespace rt {
 
@@ -42,6 +43,9 @@ int daysInMonth(int year, int month);
 // The system date and time of day.
 DayNumber today();
 TimeValue clock();
+// The time of day clock() answers, asked on every call, unless a test installed none (an
+// empty function restores the system's).
+void setClockForTesting(std::function<TimeValue()> clock);
 
 // A time value from its parts; hours may reach 24 only for 24:00 (one past the last time).
 TimeValue timeFromHms(int hours, int minutes, int seconds = 0, int hundredths = 0);

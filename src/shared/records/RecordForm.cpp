@@ -78,6 +78,8 @@ void RecordForm::prepare()
     frame_.acquire({ def_.file });
     for (rt::DataFile* file : def_.otherFiles)
         frame_.acquire({ file });
+    if (def_.whenFilesHeld)
+        def_.whenFilesHeld();
     procedures_->snapshotHook();
     snapshot_.take();
 

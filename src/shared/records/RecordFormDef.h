@@ -46,6 +46,9 @@ struct RecordFormDef {
     std::optional<NumberedKey> numbering;
     // Fields set on every call, before the snapshot is taken.
     std::function<void()> setEveryCall;
+    // Runs once the files are held, before the snapshot is taken: a form that finds its
+    // record itself reads it here.
+    std::function<void()> whenFilesHeld;
     // The form's defaults for a new record.
     std::function<void()> setDefaults;
 };
