@@ -1,5 +1,6 @@
 // Start-up: the window system, the globals at their start values, then the main menu;
 // when the main menu returns, the program ends.
+#include "checks/Checks.h"
 #include "data/Globals.h"
 #include "frame/HotButtonGlobals.h"
 #include "frame/MainMenu.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     data::initGlobals();
     shared::takeTagUserFromSettings();
     frame::hotButtonParameters().clear();
+    checks::setChecksRecordForm(checks::UPDATECHECKS);
 
     rt::startMainLine(frame::MAINMENU);
     app.exec();

@@ -19,6 +19,32 @@ void UPDATEPAYEE();
 // caller saves or drops the edits with the contact. Always answers 2.
 void BANKINFORMATION();
 
+// "Post Checks To Print": the checks not printed yet, with their total; called from the main
+// menu and the contact list without a request. Its tags (table 25) are cleared at every
+// opening; it answers 2.
+void POSTCHECKS();
+
+// "Enter Check Information": the check form over CHECKS (UPDATECHECKS), over the blank check
+// stock BLANK (UPDATECHECKS1) and over a monthly draft (UPDATECHECKS2). SharedRequest 1 adds a
+// check numbered one past the highest, 2 changes and 3 deletes the check in the buffer; the
+// answer is 1 once saved or deleted, else 2.
+void UPDATECHECKS();
+void UPDATECHECKS1();
+void UPDATECHECKS2();
+
+// "Monthly Draft Information": the contacts with a draft day. With SharedRequest 4 "&Select"
+// answers 1; "Close" answers 2; either way the highlighted contact is left whole in the MAIL
+// buffer (blank when none is listed).
+void POSTMONTHLYDRAFTS();
+
+// The blank check stock's numbers. STARTINGCHECKNUMBER asks for the last number used
+// (LastCheckNumber) and runs PROCESSCHECKNUMBERS, which numbers every numbered stock record on
+// from it; ZERO sets every numbered stock record's number to '0'. The processes answer 1 when
+// they ran to the end, 2 when cancelled or when no record was met.
+void STARTINGCHECKNUMBER();
+void PROCESSCHECKNUMBERS();
+void ZERO();
+
 // "SearchChecks": the check register's search form over CHECKS, tagging in table 2.
 // SharedRequest 8 opens the search window: a search that tags or untags answers minus the
 // number of matches, any other end answers 2. Every other request goes to the record form

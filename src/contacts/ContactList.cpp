@@ -3,6 +3,7 @@
 // and starts the other main functions from its row of icon buttons.
 #include "contacts/Contacts.h"
 
+#include "checks/Checks.h"
 #include "contacts/ContactDialling.h"
 #include "data/Catalogue.h"
 #include "data/Globals.h"
@@ -74,7 +75,7 @@ std::vector<Door> doors()
         { ZipCodesIcon, ZIPCODE },
         { AreaCodesIcon, AREACODES },
         { ReportButton, PRINTMAI_KEYFIRSTNAME },
-        { PostChecksIcon, {} }, // POSTCHECKS
+        { PostChecksIcon, checks::POSTCHECKS },
         { RegisterIcon, {} }, // PRINTEDCHECKS
         { DraftsIcon, {} }, // MONTHLYDRAFTS
         { InvoiceIcon, {}, 4 }, // SELECTCOMPANY

@@ -1,5 +1,6 @@
 #include "frame/MainMenuButtons.h"
 
+#include "checks/Checks.h"
 #include "contacts/Contacts.h"
 #include "frame/ProgramPictures.h"
 #include "runtime/devices/ProgramStart.h"
@@ -33,7 +34,7 @@ const std::array<ToolbarButtonDef, 16> toolbar { {
     { 9, u"Check Contacts", "CRDFLE10.ICO", nullptr }, // CHECKCONTACTS
     { 10, u"Monthly Drafts", "PC02.ICO", nullptr }, // MONTHLYDRAFTS
     { 11, u"Check Register And Reprint Checks", "NOTE14.ICO", nullptr }, // PRINTEDCHECKS
-    { 12, u"Post And Print Checks", "CHECK.ICO", nullptr }, // POSTCHECKS
+    { 12, u"Post And Print Checks", "CHECK.ICO", checks::POSTCHECKS },
     { 13, u"", "WINCALC.ICO", runCalculator }, { 14, u"Windows File Manager", "FILES04.ICO", runFileManager },
     { 15, u"Invoice Files", "PAGE.ICO", nullptr }, // SharedRequest 4, then SELECTCOMPANY
     { 16, u"Paint Brush", "PBRUSH4.ICO", runPaintProgram },
@@ -54,7 +55,7 @@ const std::array<PictureButtonDef, 8> picture { {
     { "COMPUER.ICO", u"Names And Information", u"N", u"Click.WAV", u"Click.WAV", 0x60C3, panelAt(0),
         contacts::BROWSEMAIL },
     { "CHECK1.ICO", u"Post And Print Checks", u"P", u"CASH1.WAV", u"CASH1.WAV", 0x60C3, panelAt(1),
-        nullptr }, // POSTCHECKS
+        checks::POSTCHECKS },
     { "PROGRESS.ICO", u"Check Register Reprint Checks", u"R", u"Click.WAV", u"Click.WAV", 0x60C3, panelAt(2),
         nullptr }, // PRINTEDCHECKS
     { "EDIT.ICO", u"Monthly Drafts", u"M", u"CASH1.WAV", u"CASH1.WAV", 0x60C3, panelAt(3),

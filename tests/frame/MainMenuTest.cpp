@@ -191,7 +191,7 @@ TEST_F(FrameMainMenu, PictureButtonsWithoutTheirProcedureAreDisabledWithTheirTip
     };
     const Expected expected[] = {
         { "Names And Information", "Names And Information", true },
-        { "Post And Print Checks", "Post And Print Checks", false },
+        { "Post And Print Checks", "Post And Print Checks", true },
         { "Check Register Reprint Checks", "Check Register Reprint Checks", false },
         { "Monthly Drafts", "Monthly Drafts", false },
         { "Print Business Cards And Return Address Labels", "Print Business Cards And Return Address Labels",
@@ -212,7 +212,7 @@ TEST_F(FrameMainMenu, PictureButtonsWithoutTheirProcedureAreDisabledWithTheirTip
         }
         sounds.clear();
         click(user, pictureButton(menu, QStringLiteral("Information")));
-        click(user, pictureButton(menu, QStringLiteral("Post And Print Checks")));
+        click(user, pictureButton(menu, QStringLiteral("Monthly Drafts")));
         EXPECT_TRUE(sounds.played().isEmpty());
         EXPECT_EQ(user.openWindowNames(), QStringList({ kWindow }));
         menu.press("E&xit");
@@ -234,7 +234,7 @@ TEST_F(FrameMainMenu, ToolbarButtonsCarryTheirTipsAndOnlyBuiltFunctionsWork)
         { 9, "Check Contacts", nullptr },
         { 10, "Monthly Drafts", nullptr },
         { 11, "Check Register And Reprint Checks", nullptr },
-        { 12, "Post And Print Checks", nullptr },
+        { 12, "Post And Print Checks", "POSTCHECKS$QUICKWINDOW", true },
         { 13, "", "calc.exe " },
         { 14, "Windows File Manager", "winfile.exe " },
         { 15, "Invoice Files", nullptr },

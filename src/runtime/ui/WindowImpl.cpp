@@ -653,11 +653,19 @@ bool WindowImpl::eventFilter(QObject* watched, QEvent* event)
         return scale.fromPixels(w->mapTo(client, p));
     };
     switch (event->type()) {
-    case QEvent::FocusIn:
-        post(Event { EventKind::Selected, n });
+    case QEvent::FocusIn: {
+        // Focus coming back with the window (another window closed, a menu went away) is
+        // no new selection: a form that looks a field up on entering it would otherwise
+        // call its list again and again.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool returning = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        if (!(returning && n == lastFocused))
+            post(Event { EventKind::Selected, n });
+        lastFocused = n;
         if (!statusFields.empty() && !c->def.messageText().isEmpty())
             statusFields[0]->setText(c->def.messageText());
         return false;
+    }
     case QEvent::FocusOut:
         if (c->def.kind() == ControlKind::Text
             && static_cast<QPlainTextEdit*>(c->widget)->document()->isModified())

@@ -105,6 +105,7 @@ public:
     Window& owner;
     WindowDef def;
     State state = State::Built;
+    int lastFocused = 0; // the control that last had the focus inside this window
     int fiber = 0;
     bool closeRequested = false;
     DialogUnitScale scale;
