@@ -3,6 +3,8 @@
 // request.
 #include "contacts/Contacts.h"
 
+#include "contacts/ContactTagTables.h"
+
 #include "data/Catalogue.h"
 #include "shared/records/RecordFormHandOver.h"
 #include "shared/search/SearchForm.h"
@@ -98,7 +100,7 @@ void SEARCHAPPOINTMENTS()
     rt::WindowDef window;
     shared::SearchFormDef def;
     def.file = &data::MAIL;
-    def.tagTable = 3;
+    def.tagTable = AppointmentTags;
     def.tagValue = [] { return data::MAI_FIRSTNAME.text(); };
     def.tagValueFields = { data::MAI_FIRSTNAME };
     def.recordForm = [] { appointmentsRecordForm()(); };

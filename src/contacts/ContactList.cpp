@@ -3,6 +3,8 @@
 // and starts the other main functions from its row of icon buttons.
 #include "contacts/Contacts.h"
 
+#include "contacts/ContactTagTables.h"
+
 #include "checks/Checks.h"
 #include "contacts/ContactDialling.h"
 #include "data/Catalogue.h"
@@ -283,7 +285,7 @@ void BROWSEMAIL()
     def.sheet = OrderSheet;
     def.columns = { data::MAI_FIRSTNAME, data::MAI_LASTNAME, data::MAI_COMPANYNAME, data::MAI_CITY,
         data::MAI_STATE, data::MAI_ZIP, data::MAI_HOMEPHONE, data::MAI_WORKPHONE };
-    def.tagTable = 1;
+    def.tagTable = ContactListTags;
     def.showsTagMarks = true;
     def.orders = {
         { 6, 1, data::MAI_KEYFIRSTNAME, data::MAI_FIRSTNAME, locatorControl(1), {}, StopKind::Text },

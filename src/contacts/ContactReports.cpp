@@ -1,7 +1,9 @@
 // The three "Report By Search Selection" lists of tagged contacts: one for the contact list,
-// one for the follow-ups and one for the appointments. They share their page bands and most
+// one for the follow-ups and one for the appointments, each over its list's tags. They share their page bands and most
 // of their detail; where the three details place the same field apart, the places are data.
 #include "contacts/Contacts.h"
+
+#include "contacts/ContactTagTables.h"
 
 #include "data/Catalogue.h"
 #include "runtime/report/ReportDef.h"
@@ -183,19 +185,19 @@ const DetailPlaces kAppointmentPlaces {
 
 void PRINTMAI_KEYFIRSTNAME()
 {
-    runContactReport(QStringLiteral("PRINTMAI:KEYFIRSTNAME"), 1, kContactListPlaces, {});
+    runContactReport(QStringLiteral("PRINTMAI:KEYFIRSTNAME"), ContactListTags, kContactListPlaces, {});
 }
 
 void CONTACTREPORT()
 {
-    runContactReport(QStringLiteral("CONTACTREPORT"), 2, kFollowUpPlaces, [](rt::ReportBand& d) {
+    runContactReport(QStringLiteral("CONTACTREPORT"), FollowUpTags, kFollowUpPlaces, [](rt::ReportBand& d) {
         d.add(ReportControl::string(field(data::MAI_FOLLOWUP), QStringLiteral("@s20")).at(177, 677));
     });
 }
 
 void APPOINTMENTREPORT()
 {
-    runContactReport(QStringLiteral("APPOINTMENTREPORT"), 3, kAppointmentPlaces, [](rt::ReportBand& d) {
+    runContactReport(QStringLiteral("APPOINTMENTREPORT"), AppointmentTags, kAppointmentPlaces, [](rt::ReportBand& d) {
         d.add(ReportControl::string(field(data::MAI_APPOINTMENTSUBJECT), QStringLiteral("@s30")).at(5167, 438));
         d.add(ReportControl::string(field(data::MAI_APPOINTMENTDATE), QStringLiteral("@d1")).at(5167, 646));
         d.add(ReportControl::string(field(data::MAI_APPOINTMENTTIME), QStringLiteral("@P##:##P")).at(5792, 646));

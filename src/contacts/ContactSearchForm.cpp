@@ -3,6 +3,8 @@
 // request.
 #include "contacts/Contacts.h"
 
+#include "contacts/ContactTagTables.h"
+
 #include "data/Catalogue.h"
 #include "shared/records/RecordFormHandOver.h"
 #include "shared/search/SearchForm.h"
@@ -84,7 +86,7 @@ void SEARCHCONTACTS()
     rt::WindowDef window;
     shared::SearchFormDef def;
     def.file = &data::MAIL;
-    def.tagTable = 2;
+    def.tagTable = FollowUpTags;
     def.tagValue = [] { return data::MAI_FIRSTNAME.text(); };
     def.tagValueFields = { data::MAI_FIRSTNAME };
     def.recordForm = [] { contactsRecordForm()(); };

@@ -2,6 +2,8 @@
 // first tab of the contact form, and the door to that form for every other request.
 #include "contacts/Contacts.h"
 
+#include "contacts/ContactTagTables.h"
+
 #include "data/Catalogue.h"
 #include "shared/records/RecordFormHandOver.h"
 #include "shared/search/SearchForm.h"
@@ -136,7 +138,7 @@ void UPDATEMAILSEARCH()
     rt::WindowDef window;
     shared::SearchFormDef def;
     def.file = &data::MAIL;
-    def.tagTable = 1;
+    def.tagTable = ContactListTags;
     def.tagValue = [] { return data::MAI_FIRSTNAME.text(); };
     def.tagValueFields = { data::MAI_FIRSTNAME };
     def.recordForm = [] { mailRecordForm()(); };

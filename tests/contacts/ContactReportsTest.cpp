@@ -1,6 +1,7 @@
 // The three contact reports printed on a recording printer: which tagged contacts print, in
 // what order, with which fields, and what each report adds to the shared detail.
 #include "contacts/Contacts.h"
+#include "contacts/ContactTagTables.h"
 
 #include "ContactFixture.h"
 #include "data/Globals.h"
@@ -114,14 +115,16 @@ TEST_F(ContactsReports, NothingTaggedPrintsNothingAndSaysNothing)
     EXPECT_TRUE(office->jobs().empty());
 }
 
-// A check tagged in the register shares table 2 with the follow-ups: the contact at the same
-// record number prints in the follow-up report.
-TEST_F(ContactsReports, TheFollowUpReportAddsTheActionUnderTheCity)
+// The follow-ups keep their own tags: a check tagged in the register (table 2) at a contact's
+// record number prints no contact.
+TEST_F(ContactsReports, TheFollowUpReportPrintsItsOwnTagsWithTheActionUnderTheCity)
 {
-    tag(2, { 0 });
+    tag(2, { 1, 2 });
+    tag(contacts::FollowUpTags, { 0 });
     print(contacts::CONTACTREPORT);
     ASSERT_EQ(office->jobs().size(), 1u);
     EXPECT_TRUE(firstPageTexts().contains(QStringLiteral("Zimmer")));
+    EXPECT_FALSE(firstPageTexts().contains(QStringLiteral("Adams")));
     EXPECT_EQ(placeOf(QStringLiteral("Call back")), (rt::MilsPoint { rt::Mils(677), rt::Mils(1677) }));
 }
 

@@ -2,6 +2,7 @@
 // searches that tag, untag and step through contacts, and the hand-over to the record form.
 #include "ContactSearchFixture.h"
 
+#include "contacts/ContactTagTables.h"
 #include "runtime/ui/Window.h"
 #include "runtime/ui/WindowImpl.h"
 #include "shared/search/MatchType.h"
@@ -251,7 +252,7 @@ TEST_F(ContactsFollowUpSearch, AContactMonthScanStartsAtTheMonthsFirstEntry)
         beginSearch(w, user, QStringLiteral("&Select"));
     });
     EXPECT_EQ(response, -2);
-    EXPECT_EQ(tagged(2), QStringList({ "Asmith=Asmith", "Smithy=Smithy" }));
+    EXPECT_EQ(tagged(contacts::FollowUpTags), QStringList({ "Asmith=Asmith", "Smithy=Smithy" }));
 }
 
 TEST_F(ContactsFollowUpSearch, AFollowUpRadioSearchesTheWholeGroup)
@@ -265,7 +266,7 @@ TEST_F(ContactsFollowUpSearch, AFollowUpRadioSearchesTheWholeGroup)
         beginSearch(w, user, QStringLiteral("&Select"));
     });
     EXPECT_EQ(response, -3);
-    EXPECT_EQ(tagged(2), QStringList({ "Asmith=Asmith", "Bsmith=Bsmith", "Jones=Jones" }));
+    EXPECT_EQ(tagged(contacts::FollowUpTags), QStringList({ "Asmith=Asmith", "Bsmith=Bsmith", "Jones=Jones" }));
 }
 
 class ContactsAppointmentSearch : public ContactSearchFixture { };
