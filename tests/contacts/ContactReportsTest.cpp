@@ -9,6 +9,7 @@
 #include "runtime/report/testing/RecordingPrinter.h"
 #include "runtime/ui/MessageWindow.h"
 #include "runtime/ui/testing/ScriptedUser.h"
+#include "runtime/values/Picture.h"
 #include "shared/procedure/RequestCodes.h"
 #include "shared/tags/Tagging.h"
 
@@ -128,8 +129,13 @@ TEST_F(ContactsReports, TheFollowUpReportPrintsItsOwnTagsWithTheActionUnderTheCi
     EXPECT_EQ(placeOf(QStringLiteral("Call back")), (rt::MilsPoint { rt::Mils(677), rt::Mils(1677) }));
 }
 
-TEST_F(ContactsReports, TheAppointmentReportTicksOnlyTheMarkedBox)
+TEST_F(ContactsReports, TheAppointmentReportTicksOnlyTheMarkedBoxAndReadsTheDateAsADayNumber)
 {
+    ASSERT_TRUE(data::MAIL.open());
+    ASSERT_TRUE(data::MAIL.get(numbers[1]));
+    data::MAI_APPOINTMENTDATE.set(u"80000"); // the day number, as the form stores it
+    ASSERT_TRUE(data::MAIL.rewrite());
+    ASSERT_TRUE(data::MAIL.close());
     tag(3, { 1 });
     print(contacts::APPOINTMENTREPORT);
     ASSERT_EQ(office->jobs().size(), 1u);
@@ -139,6 +145,8 @@ TEST_F(ContactsReports, TheAppointmentReportTicksOnlyTheMarkedBox)
     EXPECT_EQ(texts.count(QStringLiteral("X")), 1);
     const rt::MilsPoint mark = placeOf(QStringLiteral("X"));
     EXPECT_EQ(mark.x, rt::Mils(500 + 6250)); // inside the AM box, not the PM one
+    const QString date = rt::Picture::parse(u"@d1")->format(std::int64_t(80000));
+    EXPECT_EQ(placeOf(date), (rt::MilsPoint { rt::Mils(500 + 5167), rt::Mils(1000 + 646) }));
 }
 
 } // namespace
