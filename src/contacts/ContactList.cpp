@@ -7,6 +7,7 @@
 
 #include "checks/Checks.h"
 #include "contacts/ContactDialling.h"
+#include "contacts/ContactList.h"
 #include "data/Catalogue.h"
 #include "data/Globals.h"
 #include "runtime/devices/ProgramStart.h"
@@ -272,7 +273,7 @@ void onOpen(shared::ListProcedure& list)
 
 } // namespace
 
-void BROWSEMAIL()
+shared::ListDef contactListDefinition()
 {
     using shared::StopKind;
     shared::ListDef def;
@@ -315,7 +316,12 @@ void BROWSEMAIL()
         if (e.kind == rt::EventKind::OpenWindow)
             onOpen(list);
     };
-    shared::ListProcedure list(std::move(def));
+    return def;
+}
+
+void BROWSEMAIL()
+{
+    shared::ListProcedure list(contactListDefinition());
     list.run();
 }
 
