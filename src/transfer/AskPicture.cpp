@@ -30,7 +30,8 @@ rt::WindowDef askPictureWindow(QString& picture)
     w.size = rt::DluSize { 170, 46 };
     w.centred = true;
     w.add(ControlDef::prompt(QStringLiteral("Picture:")).at(6, 9, 32, 10));
-    w.add(ControlDef::entry(rt::bindText(picture, QStringLiteral("Picture"), PictureWidth)).at(40, 7, 124, 12));
+    w.add(
+        ControlDef::entry(rt::bindText(picture, QStringLiteral("Picture"), PictureWidth)).at(40, 7, 124, 12));
     w.add(ControlDef::button(QStringLiteral("&OK")).isDefault().at(60, 26, 50, 14));
     w.add(ControlDef::button(QStringLiteral("&Cancel")).at(114, 26, 50, 14));
     return w;

@@ -84,8 +84,9 @@ std::uint8_t CreateExportFile(const QString& name)
     ExportFile& f = exportFile();
     QString path = name.trimmed();
     if (path.isEmpty()) {
-        const auto chosen = rt::askFileName({ QStringLiteral("Export File"),
-            QStringLiteral("Export Files|*.CSV;*.csv|All Files|*"), data::globals().ImportExportFileName, true });
+        const auto chosen = rt::askFileName(
+            { QStringLiteral("Export File"), QStringLiteral("Export Files|*.CSV;*.csv|All Files|*"),
+                data::globals().ImportExportFileName, true });
         if (!chosen)
             return 0;
         path = *chosen;
@@ -160,7 +161,8 @@ bool CloseExportFile(bool keep)
         file->cancelWriting();
     if (injected != 0 || !file->commit()) {
         showFileError(QStringLiteral("Cannot CLOSE"), f.path,
-            injected ? injectedError(injected) : fileErrorOf(*file, f.path, true), rt::ButtonOk, rt::ButtonOk);
+            injected ? injectedError(injected) : fileErrorOf(*file, f.path, true), rt::ButtonOk,
+            rt::ButtonOk);
         return false;
     }
     return true;

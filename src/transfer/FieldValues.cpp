@@ -38,8 +38,7 @@ bool isNumberField(const FieldOrMemo& where)
 // Numbers as a spreadsheet writes them: sign, digits, point, exponent, nothing else.
 std::optional<rt::Decimal> strictNumber(QStringView text)
 {
-    static const QRegularExpression number(
-        QStringLiteral(R"(^\s*-?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*$)"));
+    static const QRegularExpression number(QStringLiteral(R"(^\s*-?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*$)"));
     const QStringView trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return rt::Decimal();
@@ -112,8 +111,8 @@ QString exportPiece(const FieldOrMemo& where, QStringView rawPicture)
         // A number's plain text needs no quotes; a text under a number picture may.
         const QString plain = isNumberField(where) ? std::get<rt::FieldRef>(where).decimal().toText()
                                                    : clippedRight(text).trimmed().toString();
-        const bool needsQuotes = plain.contains(u',') || plain.contains(u'"') || plain.contains(u'\n')
-            || plain.contains(u'\r');
+        const bool needsQuotes
+            = plain.contains(u',') || plain.contains(u'"') || plain.contains(u'\n') || plain.contains(u'\r');
         return needsQuotes ? quoted(plain) : plain;
     }
     case PictureClass::Formatted:

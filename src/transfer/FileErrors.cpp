@@ -18,7 +18,8 @@ FileError fileErrorOf(const QFileDevice& file, const QString& path, bool writing
                     : !info.isReadable());
     if (denied)
         return { rt::AccessDenied, rt::errorTextFor(rt::AccessDenied) };
-    return { rt::FileSystemError, rt::errorTextFor(rt::FileSystemError) + QStringLiteral(": ") + file.errorString() };
+    return { rt::FileSystemError,
+        rt::errorTextFor(rt::FileSystemError) + QStringLiteral(": ") + file.errorString() };
 }
 
 FileError injectedError(int code)
@@ -26,8 +27,8 @@ FileError injectedError(int code)
     return { code, rt::errorTextFor(code) };
 }
 
-int showFileError(const QString& operation, const QString& path, const FileError& error, int buttons,
-    int defaultButton)
+int showFileError(
+    const QString& operation, const QString& path, const FileError& error, int buttons, int defaultButton)
 {
     rt::MessageRequest r;
     r.caption = operation + u' ' + path.trimmed();

@@ -17,7 +17,7 @@ FileError fileErrorOf(const QFileDevice& file, const QString& path, bool writing
 FileError injectedError(int code);
 
 // Returns the button pressed.
-int showFileError(const QString& operation, const QString& path, const FileError& error,
-    int buttons, int defaultButton);
+int showFileError(
+    const QString& operation, const QString& path, const FileError& error, int buttons, int defaultButton);
 
 } // namespace transfer

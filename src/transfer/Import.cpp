@@ -15,8 +15,8 @@ void findHighestCheckId()
 {
     rt::RecordBuffer& buffer = data::CHECKS.buffer();
     data::CHECKS.clear();
-    highestCheckId = data::CHECKS.lastOfKey(data::CHE_KEYCHECKID, buffer) ? data::CHE_CHECKID.decimal()
-                                                                            : rt::Decimal();
+    highestCheckId
+        = data::CHECKS.lastOfKey(data::CHE_KEYCHECKID, buffer) ? data::CHE_CHECKID.decimal() : rt::Decimal();
     data::CHECKS.clear();
 }
 

@@ -95,19 +95,20 @@ std::int64_t openImportFile(const QString& path, bool reportEmpty)
     CloseImportFile();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        showFileError(QStringLiteral("Cannot OPEN"), path, fileErrorOf(file, path, false), rt::ButtonOk,
-            rt::ButtonOk);
+        showFileError(
+            QStringLiteral("Cannot OPEN"), path, fileErrorOf(file, path, false), rt::ButtonOk, rt::ButtonOk);
         return 0;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        showFileError(QStringLiteral("Cannot OPEN"), path, fileErrorOf(file, path, false), rt::ButtonOk,
-            rt::ButtonOk);
+        showFileError(
+            QStringLiteral("Cannot OPEN"), path, fileErrorOf(file, path, false), rt::ButtonOk, rt::ButtonOk);
         return 0;
     }
     if (bytes.isEmpty()) {
         if (reportEmpty)
-            rt::showMessage({ QStringLiteral("Attention!"), QStringLiteral("That file is empty!  Please pick another file."),
+            rt::showMessage({ QStringLiteral("Attention!"),
+                QStringLiteral("That file is empty!  Please pick another file."),
                 rt::MessageIcon::Information, rt::ButtonOk, rt::ButtonOk });
         return 0;
     }
@@ -126,8 +127,9 @@ std::int64_t PickImportFile(const QString& name)
         return openImportFile(name.trimmed(), false);
     }
     for (;;) {
-        const auto chosen = rt::askFileName({ QStringLiteral("Import File"),
-            QStringLiteral("Import Files|*.CSV;*.csv|All Files|*"), data::globals().ImportExportFileName, false });
+        const auto chosen = rt::askFileName(
+            { QStringLiteral("Import File"), QStringLiteral("Import Files|*.CSV;*.csv|All Files|*"),
+                data::globals().ImportExportFileName, false });
         if (!chosen)
             return 0;
         data::globals().ImportExportFileName = *chosen;

@@ -85,11 +85,14 @@ rt::WindowDef searchWindow(SearchSettings& s)
     w.size = rt::DluSize { 230, 70 };
     w.add(ControlDef::prompt(QStringLiteral("Find What:")).at(6, 8, 40, 10));
     w.add(ControlDef::entry(rt::bindText(s.text, QStringLiteral("SearchText"), 20)).at(50, 6, 110, 12));
-    w.add(ControlDef::check(QStringLiteral("Match &Whole Word Only"), rt::bindText(s.wholeWord, QStringLiteral("WholeWord")))
+    w.add(ControlDef::check(
+        QStringLiteral("Match &Whole Word Only"), rt::bindText(s.wholeWord, QStringLiteral("WholeWord")))
               .at(6, 26, 100, 10));
-    w.add(ControlDef::check(QStringLiteral("Match &Case"), rt::bindText(s.matchCase, QStringLiteral("MatchCase")))
+    w.add(ControlDef::check(
+        QStringLiteral("Match &Case"), rt::bindText(s.matchCase, QStringLiteral("MatchCase")))
               .at(6, 40, 100, 10));
-    const int group = w.add(ControlDef::option(QStringLiteral("Direction"), rt::bindText(s.direction, QStringLiteral("Direction")))
+    const int group = w.add(ControlDef::option(
+        QStringLiteral("Direction"), rt::bindText(s.direction, QStringLiteral("Direction")))
                                 .at(110, 22, 50, 40));
     w.add(ControlDef::radio(QStringLiteral("Up")).in(group).at(116, 34, 36, 10));
     w.add(ControlDef::radio(QStringLiteral("Down")).in(group).at(116, 46, 36, 10));
@@ -133,6 +136,8 @@ public:
             if (e.kind == rt::EventKind::OpenWindow) {
                 fillList();
                 window.refresh();
+            } else if (e.is(rt::EventKind::NewSelection, LineList)) {
+                selectedLine_ = w.choice(LineList);
             } else if (e.is(rt::EventKind::Accepted, PrintButton)) {
                 printLines();
             } else if (e.is(rt::EventKind::Accepted, FindButton)) {
@@ -191,8 +196,8 @@ private:
     {
         const std::int64_t size = file.size();
         std::int64_t bytesRead = 0;
-        TransferProgress progress(QStringLiteral("IMPORTHELP"), QStringLiteral("Reading File"),
-            QStringLiteral("ImportHelp"));
+        TransferProgress progress(
+            QStringLiteral("IMPORTHELP"), QStringLiteral("Reading File"), QStringLiteral("ImportHelp"));
         rt::Window& w = progress.window();
         w.open();
         while (rt::Event e = w.nextEvent()) {
@@ -263,11 +268,14 @@ private:
         rt::BusyCursor busy;
         const bool down = settings_.direction != QLatin1String("Up");
         const int count = int(lines_.size());
-        int line = w_->choice(LineList);
+        // The line the user selected or the last search found: the list's own current row
+        // on gaining the focus is no selection.
+        int line = selectedLine_;
         for (;;) {
             line += down ? 1 : -1;
             if (line > count || line < 1) {
-                if (shared::ShowStandardMessage(29, down ? QStringLiteral("Down") : QStringLiteral("Up")) != rt::ButtonYes)
+                if (shared::ShowStandardMessage(29, down ? QStringLiteral("Down") : QStringLiteral("Up"))
+                    != rt::ButtonYes)
                     return;
                 line = down ? 1 : count;
                 if (count == 0)
@@ -276,6 +284,7 @@ private:
             if (lineMatches(lines_[line - 1], text, settings_)) {
                 w_->setChoice(LineList, line);
                 w_->select(LineList);
+                selectedLine_ = line;
                 return;
             }
         }
@@ -289,10 +298,11 @@ private:
             rt::ReportDef def;
             def.name = QStringLiteral("IMPORTHELP$REPORT");
             def.area = rt::milsRect(500, 500, 7500, 10000);
-            def.detail.at(0, 0, 7500, 170).add(
-                rt::ReportControl::string([this] { return rt::Value(printing_); }, QStringLiteral("@s255"))
-                    .font(rt::FontDef { QStringLiteral("Fixedsys"), 9 })
-                    .at(0, 0));
+            def.detail.at(0, 0, 7500, 170)
+                .add(rt::ReportControl::string(
+                    [this] { return rt::Value(printing_); }, QStringLiteral("@s255"))
+                         .font(rt::FontDef { QStringLiteral("Fixedsys"), 9 })
+                         .at(0, 0));
             report_.emplace(def);
             rt::PrinterDevice* printer = rt::Printers::instance().current();
             report_->open(rt::milsSizeOf(printer ? printer->defaultPaper() : QPageSize(QPageSize::Letter)));
@@ -319,6 +329,7 @@ private:
     QStringList lines_;
     QString loadedName_;
     SearchSettings settings_;
+    int selectedLine_ = 0;
     std::optional<rt::Report> report_;
     QString printing_;
     bool printedAny_ = false;

@@ -38,7 +38,9 @@ rt::WindowDef menuWindow()
     w.add(ControlDef::panel().bevel(rt::Bevel::Raised).at(4, 4, 122, 142));
     int y = 10;
     for (const MenuButton& b : kButtons) {
-        w.add(ControlDef::button(QString::fromUtf16(b.text)).icon(QString::fromLatin1(b.icon)).at(10, y, 110, 20));
+        w.add(ControlDef::button(QString::fromUtf16(b.text))
+                  .icon(QString::fromLatin1(b.icon))
+                  .at(10, y, 110, 20));
         y += 22;
     }
     return w;

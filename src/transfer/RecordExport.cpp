@@ -3,6 +3,7 @@
 #include "data/Catalogue.h"
 #include "runtime/storage/ErrorState.h"
 #include "runtime/storage/View.h"
+#include "runtime/ui/ListControl.h"
 #include "runtime/ui/MessageBox.h"
 #include "shared/procedure/ProcedureFrame.h"
 #include "shared/procedure/ProcedureWindow.h"
@@ -15,8 +16,9 @@
 #include "transfer/Transfer.h"
 #include "transfer/TransferProgress.h"
 
-#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QStringList>
+#include <QTableView>
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -53,7 +55,8 @@ const std::vector<int> kMarkingKeys = [] {
     const int control = int(Qt::ControlModifier);
     return std::vector<int> { Qt::Key_Space, Qt::Key_Control | control, Qt::Key_Shift | shift,
         Qt::Key_Up | shift, Qt::Key_Down | shift, Qt::Key_PageUp | shift, Qt::Key_PageDown | shift,
-        Qt::Key_Home | shift, Qt::Key_End | shift, Qt::Key_Home | shift | control, Qt::Key_End | shift | control };
+        Qt::Key_Home | shift, Qt::Key_End | shift, Qt::Key_Home | shift | control,
+        Qt::Key_End | shift | control };
 }();
 
 rt::WindowDef exportWindow(QString& headerFlag)
@@ -71,7 +74,8 @@ rt::WindowDef exportWindow(QString& headerFlag)
     w.add(ControlDef::button(QStringLiteral("Shift &Up")).at(132, 70, 36, 14));
     w.add(ControlDef::button(QStringLiteral("Shift &Down")).at(132, 90, 36, 14));
     w.add(ControlDef::button(QStringLiteral("&Picture")).at(132, 120, 36, 14));
-    w.add(ControlDef::list({ mark, ListColumn { QStringLiteral("Export Fields"), 100 } }).at(174, 6, 120, 170));
+    w.add(
+        ControlDef::list({ mark, ListColumn { QStringLiteral("Export Fields"), 100 } }).at(174, 6, 120, 170));
     w.add(ControlDef::string(QStringLiteral("Picture")).at(132, 140, 36, 10));
     w.add(ControlDef::string(QString()).at(132, 152, 40, 20));
     w.add(ControlDef::check(QStringLiteral("Include &header record with field names"),
@@ -82,6 +86,28 @@ rt::WindowDef exportWindow(QString& headerFlag)
     w.add(ControlDef::button(QStringLiteral("Help")).at(244, 194, 50, 14));
     return w;
 }
+
+// The keys held with the last mouse press on a list: the click's own, which the window
+// system's present state need not be any more once the event is handled.
+class ClickModifiers : public QObject {
+public:
+    void watch(rt::Window& w, int list)
+    {
+        static_cast<rt::ListControl*>(w.widget(list))->view()->viewport()->installEventFilter(this);
+    }
+    Qt::KeyboardModifiers last() const { return last_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress)
+            last_ = static_cast<QMouseEvent*>(e)->modifiers();
+        return false;
+    }
+
+private:
+    Qt::KeyboardModifiers last_;
+};
 
 class RecordExport {
 public:
@@ -116,6 +142,8 @@ private:
             if (e.kind == rt::EventKind::OpenWindow) {
                 w.setAlertKeys(AllFieldsList, kMarkingKeys);
                 w.setAlertKeys(ExportFieldsList, kMarkingKeys);
+                clicks_.watch(w, AllFieldsList);
+                clicks_.watch(w, ExportFieldsList);
                 show(AllFieldsList);
                 show(ExportFieldsList);
                 w.setChoice(AllFieldsList, 1);
@@ -161,7 +189,8 @@ private:
     {
         std::vector<QStringList> rows;
         for (const ExportRow& r : rowsOf(list))
-            rows.push_back({ r.marked ? QStringLiteral("\u2713") : QString(), QString::fromUtf16(r.field->name) });
+            rows.push_back(
+                { r.marked ? QStringLiteral("\u2713") : QString(), QString::fromUtf16(r.field->name) });
         const int current = w_->choice(list);
         w_->setRows(list, std::move(rows));
         w_->setChoice(list, std::min(current, int(rowsOf(list).size())));
@@ -170,7 +199,8 @@ private:
     void showPictureKind()
     {
         const int row = w_->choice(ExportFieldsList);
-        w_->setText(PictureKindText, row >= 1 ? kindText(chosen_[std::size_t(row - 1)].picture, false) : QString());
+        w_->setText(
+            PictureKindText, row >= 1 ? kindText(chosen_[std::size_t(row - 1)].picture, false) : QString());
     }
 
     void markOnly(int list, int row)
@@ -204,7 +234,7 @@ private:
         const int row = w_->choice(list);
         if (row < 1)
             return;
-        const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers();
+        const Qt::KeyboardModifiers mods = clicks_.last();
         if (mods & Qt::ShiftModifier)
             markRange(list, row);
         else if (mods & Qt::ControlModifier)
@@ -227,13 +257,26 @@ private:
         } else {
             const int page = std::max(1, w_->rowsThatFit(list) - 1);
             switch (bare) {
-            case Qt::Key_Up: row = row - 1; break;
-            case Qt::Key_Down: row = row + 1; break;
-            case Qt::Key_PageUp: row = row - page; break;
-            case Qt::Key_PageDown: row = row + page; break;
-            case Qt::Key_Home: row = 1; break;
-            case Qt::Key_End: row = count; break;
-            default: break;
+            case Qt::Key_Up:
+                row = row - 1;
+                break;
+            case Qt::Key_Down:
+                row = row + 1;
+                break;
+            case Qt::Key_PageUp:
+                row = row - page;
+                break;
+            case Qt::Key_PageDown:
+                row = row + page;
+                break;
+            case Qt::Key_Home:
+                row = 1;
+                break;
+            case Qt::Key_End:
+                row = count;
+                break;
+            default:
+                break;
             }
             row = std::clamp(row, 1, count);
             markRange(list, row);
@@ -260,7 +303,8 @@ private:
         for (const ExportRow& r : all_) {
             if (!r.marked)
                 continue;
-            auto there = std::find_if(chosen_.begin(), chosen_.end(), [&](const ExportRow& c) { return c.field == r.field; });
+            auto there = std::find_if(
+                chosen_.begin(), chosen_.end(), [&](const ExportRow& c) { return c.field == r.field; });
             if (there != chosen_.end())
                 there->marked = true;
             else
@@ -434,6 +478,7 @@ private:
     const RecordExportDef& def_;
     shared::ProcedureFrame frame_;
     rt::Window* w_ = nullptr;
+    ClickModifiers clicks_;
     std::vector<ExportRow> all_;
     std::vector<ExportRow> chosen_;
     int allAnchor_ = 0;

@@ -70,9 +70,9 @@ rt::WindowDef importWindow(const ImportControls& c, QString& headerFlag, bool li
     w.title = QStringLiteral("Assign fields for Import...");
     w.font = rt::FontDef { QStringLiteral("MS Sans Serif"), 8 };
     w.size = rt::DluSize { 400, 222 };
-    w.add(ControlDef::list({ ListColumn { QStringLiteral("Import Field"), 60 },
-                               ListColumn { QStringLiteral("Picture"), 50 },
-                               ListColumn { QStringLiteral("Value"), 200 } })
+    w.add(ControlDef::list(
+        { ListColumn { QStringLiteral("Import Field"), 60 }, ListColumn { QStringLiteral("Picture"), 50 },
+            ListColumn { QStringLiteral("Value"), 200 } })
               .at(6, 6, 232, 160));
     ListColumn mark { QStringLiteral("="), 10, rt::Align::Centre };
     w.add(ControlDef::list({ ListColumn { QStringLiteral("Target Field"), 80 }, mark,

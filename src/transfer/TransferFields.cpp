@@ -252,10 +252,22 @@ const TransferField kCheckExport[] = {
 
 } // namespace
 
-std::span<const TransferField> contactImportTargets() { return kContactTargets; }
-std::span<const TransferField> checkImportTargets() { return kCheckTargets; }
-std::span<const TransferField> contactExportFields() { return kContactExport; }
-std::span<const TransferField> checkExportFields() { return kCheckExport; }
+std::span<const TransferField> contactImportTargets()
+{
+    return kContactTargets;
+}
+std::span<const TransferField> checkImportTargets()
+{
+    return kCheckTargets;
+}
+std::span<const TransferField> contactExportFields()
+{
+    return kContactExport;
+}
+std::span<const TransferField> checkExportFields()
+{
+    return kCheckExport;
+}
 
 const TransferField* findField(std::span<const TransferField> list, QStringView name)
 {

@@ -13,6 +13,7 @@ struct Fault {
     FaultPoint point;
     int code;
     int times;
+    int after; // operations still to succeed first
 };
 
 std::vector<Fault>& faults()
@@ -23,10 +24,10 @@ std::vector<Fault>& faults()
 
 } // namespace
 
-void injectFault(const QString& diskName, FaultPoint point, int errorCode, int times)
+void injectFault(const QString& diskName, FaultPoint point, int errorCode, int times, int after)
 {
     if (times > 0)
-        faults().push_back({ diskName, point, errorCode, times });
+        faults().push_back({ diskName, point, errorCode, times, after });
 }
 
 void clearFaults()
@@ -40,6 +41,10 @@ int takeFault(const QString& diskName, FaultPoint point)
     for (auto it = all.begin(); it != all.end(); ++it) {
         if (it->point != point || it->diskName.compare(diskName, Qt::CaseInsensitive) != 0)
             continue;
+        if (it->after > 0) {
+            --it->after;
+            return 0;
+        }
         const int code = it->code;
         if (--it->times == 0)
             all.erase(it);

@@ -15,8 +15,9 @@ enum class FaultPoint {
     Lock, // lock and begin transaction
 };
 
-// Queues `times` failures; the name on disk is matched without regard to case.
-void injectFault(const QString& diskName, FaultPoint point, int errorCode, int times = 1);
+// Queues `times` failures, after `after` operations of the kind that still succeed; the name
+// on disk is matched without regard to case.
+void injectFault(const QString& diskName, FaultPoint point, int errorCode, int times = 1, int after = 0);
 void clearFaults();
 
 // For the storage layer: takes the next queued failure, 0 when none.

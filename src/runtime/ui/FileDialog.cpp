@@ -58,6 +58,8 @@ public:
         while (Event e = w.nextEvent()) {
             if (e.kind == EventKind::OpenWindow) {
                 w.setChoice(TypeList, 1);
+                // Enter in the name chooses, as in any file dialog.
+                w.setAlertKeys(NameEntry, { int(Qt::Key_Return) });
                 listFolder(w);
                 w.select(NameEntry);
             } else if (e.is(EventKind::NewSelection, TypeList) || e.is(EventKind::Accepted, TypeList)) {
@@ -67,7 +69,7 @@ public:
             } else if (e.is(EventKind::Accepted, FileList)) {
                 if (takeRow(w) && choose(w))
                     break;
-            } else if (e.is(EventKind::Accepted, ChooseButton)) {
+            } else if (e.is(EventKind::Accepted, ChooseButton) || e.is(EventKind::AlertKey, NameEntry)) {
                 if (choose(w))
                     break;
             } else if (e.is(EventKind::Accepted, CancelButton)) {
@@ -105,8 +107,8 @@ private:
     {
         const int choice = w.choice(TypeList);
         const FilterChoice& f = filters_.at(std::size_t(choice >= 1 ? choice - 1 : 0));
-        QStringList names = folder_.entryList(f.patterns, QDir::Files | QDir::Readable,
-            QDir::Name | QDir::IgnoreCase);
+        QStringList names
+            = folder_.entryList(f.patterns, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
         std::vector<QStringList> rows;
         for (const QString& n : names)
             rows.push_back({ n });
@@ -125,6 +127,7 @@ private:
 
     bool choose(Window& w)
     {
+        name_ = w.contents(NameEntry);
         const QString typed = name_.trimmed();
         if (typed.isEmpty())
             return false;
@@ -138,7 +141,8 @@ private:
         }
         if (!request_.save && !info.isFile()) {
             showMessage({ request_.title,
-                info.absoluteFilePath() + QStringLiteral("\nFile not found.\nCheck the file name and try again."),
+                info.absoluteFilePath()
+                    + QStringLiteral("\nFile not found.\nCheck the file name and try again."),
                 MessageIcon::Exclamation, ButtonOk, ButtonOk });
             w.select(NameEntry);
             return false;
