@@ -57,14 +57,14 @@ rt::WindowDef viewerWindow()
     w.name = QStringLiteral("IMPORTHELP$WINDOW");
     w.title = QStringLiteral("Import/Export Help");
     w.font = rt::FontDef { QStringLiteral("Arial"), 8 };
-    w.size = rt::DluSize { 330, 220 };
+    w.size = rt::DluSize { 420, 220 };
     w.add(ControlDef::list({ rt::ListColumn { QString(), 1200 } })
               .font(rt::FontDef { QStringLiteral("Fixedsys"), 9 })
-              .at(4, 4, 322, 192));
+              .at(4, 4, 412, 192));
     w.add(ControlDef::button(QStringLiteral("&Print")).at(4, 202, 50, 14));
     w.add(ControlDef::button(QStringLiteral("&Find...")).at(60, 202, 50, 14));
     w.add(ControlDef::button(QStringLiteral("Find Next")).disabled().at(116, 202, 50, 14));
-    w.add(ControlDef::button(QStringLiteral("&Close")).at(276, 202, 50, 14));
+    w.add(ControlDef::button(QStringLiteral("&Close")).at(366, 202, 50, 14));
     return w;
 }
 

@@ -68,16 +68,16 @@ rt::WindowDef exportWindow(QString& headerFlag)
     w.font = rt::FontDef { QStringLiteral("MS Sans Serif"), 8 };
     w.size = rt::DluSize { 300, 214 };
     const ListColumn mark { QString(), 8, rt::Align::Centre };
-    w.add(ControlDef::list({ mark, ListColumn { QStringLiteral("All Fields"), 100 } }).at(6, 6, 120, 170));
-    w.add(ControlDef::button(QStringLiteral("&Add ->")).at(132, 20, 36, 14));
-    w.add(ControlDef::button(QStringLiteral("&Remove")).at(132, 40, 36, 14));
-    w.add(ControlDef::button(QStringLiteral("Shift &Up")).at(132, 70, 36, 14));
-    w.add(ControlDef::button(QStringLiteral("Shift &Down")).at(132, 90, 36, 14));
-    w.add(ControlDef::button(QStringLiteral("&Picture")).at(132, 120, 36, 14));
+    w.add(ControlDef::list({ mark, ListColumn { QStringLiteral("All Fields"), 100 } }).at(6, 6, 114, 170));
+    w.add(ControlDef::button(QStringLiteral("&Add ->")).at(128, 20, 44, 14));
+    w.add(ControlDef::button(QStringLiteral("&Remove")).at(128, 40, 44, 14));
+    w.add(ControlDef::button(QStringLiteral("Shift &Up")).at(128, 70, 44, 14));
+    w.add(ControlDef::button(QStringLiteral("Shift &Down")).at(128, 90, 44, 14));
+    w.add(ControlDef::button(QStringLiteral("&Picture")).at(128, 120, 44, 14));
     w.add(
-        ControlDef::list({ mark, ListColumn { QStringLiteral("Export Fields"), 100 } }).at(174, 6, 120, 170));
-    w.add(ControlDef::string(QStringLiteral("Picture")).at(132, 140, 36, 10));
-    w.add(ControlDef::string(QString()).at(132, 152, 40, 20));
+        ControlDef::list({ mark, ListColumn { QStringLiteral("Export Fields"), 100 } }).at(180, 6, 114, 170));
+    w.add(ControlDef::string(QStringLiteral("Picture")).at(126, 140, 52, 10));
+    w.add(ControlDef::string(QString()).at(126, 152, 52, 20));
     w.add(ControlDef::check(QStringLiteral("Include &header record with field names"),
         rt::bindText(headerFlag, QStringLiteral("HeaderFlag")))
               .at(6, 180, 180, 10));

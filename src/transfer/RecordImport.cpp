@@ -61,6 +61,13 @@ struct TargetRow {
     int importField = -1; // index into the import fields; -1 unassigned
 };
 
+QStringView withoutTrailingBlanks(QStringView s)
+{
+    while (!s.isEmpty() && s.back() == u' ')
+        s.chop(1);
+    return s;
+}
+
 rt::WindowDef importWindow(const ImportControls& c, QString& headerFlag, bool lineNumber)
 {
     using rt::ControlDef;
@@ -301,7 +308,7 @@ private:
                 continue;
             const QString name = QString::fromUtf16(t.field->name);
             for (std::size_t i = 0; i < fields_.size(); ++i) {
-                if (QStringView(fields_[i].value).trimmed() != name)
+                if (withoutTrailingBlanks(fields_[i].value) != name)
                     continue;
                 t.importField = int(i);
                 if (const TransferField* out = findField(def_.exportFields, name))

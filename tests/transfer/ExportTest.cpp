@@ -99,8 +99,8 @@ TEST_F(TransferExport, MarkingAddsRangesOnceAndMovesNothingPastTheEnds)
     runProcedure(transfer::EXPORT, [&](ScriptedUser& user) {
         auto w = user.window(kExportWindow);
         w.pickRow(AllFields, 1);
-        w.key(AllFields, Qt::Key_Down | Qt::ShiftModifier);
-        w.key(AllFields, Qt::Key_Down | Qt::ShiftModifier);
+        w.key(AllFields, int(Qt::Key_Down) | int(Qt::ShiftModifier));
+        w.key(AllFields, int(Qt::Key_Down) | int(Qt::ShiftModifier));
         w.press(QStringLiteral("&Add ->"));
         w.pickRow(AllFields, 2);
         w.press(QStringLiteral("&Add ->")); // already there: marked, not added again

@@ -116,13 +116,15 @@ TEST_P(TransferImportHelpSearch, FindsTheNextMatchingLine)
         for (int a : c.wrapAnswers)
             asked << answer(user, a).section(u':', 0, 0);
         found = w.window().choice(LineList);
-        if (c.foundRow == 0)
+        if (c.foundRow == 0) {
             EXPECT_EQ(found, before);
+        }
         EXPECT_TRUE(w.isEnabled(4)) << "Find Next";
         w.press(QStringLiteral("&Close"));
     });
-    if (c.foundRow != 0)
+    if (c.foundRow != 0) {
         EXPECT_EQ(found, c.foundRow);
+    }
     EXPECT_EQ(asked, c.asked);
 }
 

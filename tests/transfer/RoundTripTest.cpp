@@ -67,7 +67,7 @@ protected:
         runProcedure(procedure, [&](ScriptedUser& user) {
             auto w = user.window(window);
             w.pickRow(1, 1);
-            w.key(1, Qt::Key_End | Qt::ShiftModifier);
+            w.key(1, int(Qt::Key_End) | int(Qt::ShiftModifier));
             w.press(QStringLiteral("&Add ->"));
             w.tick(10);
             w.press(QStringLiteral("&OK"));
