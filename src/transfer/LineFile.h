@@ -12,8 +12,8 @@
 
 namespace transfer {
 
-// The position in the line: import, where the next field starts (0: no more fields);
-// export, where the next field goes (1: the line is empty).
+// The position in the line: import, 0 once the line has no more fields; export, where the
+// next field goes (1: the line is empty).
 extern std::int32_t ImportExportLinePosition;
 // The text of the field last cut from the line.
 extern QString ImportFieldText;

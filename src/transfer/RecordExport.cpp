@@ -9,6 +9,7 @@
 #include "shared/procedure/ProcedureWindow.h"
 #include "shared/procedure/RequestCodes.h"
 #include "shared/procedure/StandardMessage.h"
+#include "shared/tags/TagFile.h"
 #include "shared/tags/TaggedPointers.h"
 #include "transfer/AskPicture.h"
 #include "transfer/FieldValues.h"
@@ -123,6 +124,9 @@ public:
         for (const TransferField& f : def_.fields)
             all_.push_back({ &f, QString::fromUtf16(f.picture) });
         taggedOnly_ = shared::FirstTaggedPointer(def_.tagTable) != 0;
+        if (taggedOnly_)
+            shared::tagfile::releaseWalk(); // one tag was all the question needed
+
         chooseFields();
         frame_.leave();
     }

@@ -117,13 +117,17 @@ TEST_F(TransferExport, MarkingAddsRangesOnceAndMovesNothingPastTheEnds)
         p.type(QStringLiteral("Picture:"), QStringLiteral("n9.2"));
         p.press(QStringLiteral("&OK"));
         chosen << answer(user, rt::ButtonOk);
+        p.type(QStringLiteral("Picture:"), QStringLiteral("@x9"));
+        p.press(QStringLiteral("&OK"));
+        chosen << answer(user, rt::ButtonOk).section(u':', 0, 1);
         p.press(QStringLiteral("&Cancel"));
         EXPECT_EQ(w.contents(9), QStringLiteral("Numeric")) << "cancelling keeps the picture";
         w.press(QStringLiteral("&Cancel"));
     });
     EXPECT_EQ(chosen,
-        QStringList({ "MAI:FirstName", "MAI:PayTo", "MAI:Amount",
-            "Invalid Picture!: Pictures must begin with \"@\"" }));
+        QStringList(
+            { "MAI:FirstName", "MAI:PayTo", "MAI:Amount", "Invalid Picture!: Pictures must begin with \"@\"",
+                "Invalid Picture!: That picture cannot be used" }));
     EXPECT_EQ(response, shared::Cancelled);
 }
 

@@ -9,6 +9,7 @@
 #include "shared/procedure/RequestCodes.h"
 #include "transfer/Transfer.h"
 
+#include <QDir>
 #include <QTest>
 
 namespace {
@@ -79,7 +80,9 @@ TEST_F(TransferImport, AHandMadeFileLandsFieldByFieldAndReportsWhatDidNotRead)
                    "Ann,O'Neil,abc,\"2/30/1999\"\r\n"
                    "\r\n"
                    "\"Bob\",\"Smith\",7,\"1/2/2003\",\"two\r\nlines\",extra,fields\r\n"));
+    const QString folderBefore = QDir::currentPath();
     const QString summary = importFiveFields(QStringLiteral("people.csv"));
+    EXPECT_EQ(QDir::currentPath(), folderBefore) << "a file picked elsewhere moves no data file";
 
     EXPECT_EQ(response, shared::Completed);
     EXPECT_EQ(stored(data::MAIL, fiveFields()),
