@@ -84,9 +84,8 @@ std::uint8_t CreateExportFile(const QString& name)
     ExportFile& f = exportFile();
     QString path = name.trimmed();
     if (path.isEmpty()) {
-        const auto chosen = rt::askFileName(
-            { QStringLiteral("Export File"), QStringLiteral("Export Files|*.CSV;*.csv|All Files|*"),
-                data::globals().ImportExportFileName, true });
+        const auto chosen = rt::askFileName({ QStringLiteral("Export File"),
+            QStringLiteral("Export Files|*.CSV|All Files|*.*"), data::globals().ImportExportFileName, true });
         if (!chosen)
             return 0;
         path = *chosen;

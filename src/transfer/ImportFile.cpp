@@ -128,7 +128,7 @@ std::int64_t PickImportFile(const QString& name)
     }
     for (;;) {
         const auto chosen = rt::askFileName(
-            { QStringLiteral("Import File"), QStringLiteral("Import Files|*.CSV;*.csv|All Files|*"),
+            { QStringLiteral("Import File"), QStringLiteral("Import Files|*.CSV|All Files|*.*"),
                 data::globals().ImportExportFileName, false });
         if (!chosen)
             return 0;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 #include <utility>
 #include <vector>
@@ -32,8 +33,12 @@ std::vector<FilterChoice> parseFilter(const QString& filter)
 {
     std::vector<FilterChoice> choices;
     const QStringList parts = filter.split(u'|');
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        choices.push_back({ parts[i], parts[i + 1].split(u';', Qt::SkipEmptyParts) });
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
+        // "*.*" means every file, also one whose name has no dot.
+        patterns.replaceInStrings(QRegularExpression(QStringLiteral("^\\*\\.\\*$")), QStringLiteral("*"));
+        choices.push_back({ parts[i], patterns });
+    }
     if (choices.empty())
         choices.push_back({ QStringLiteral("All Files"), { QStringLiteral("*") } });
     return choices;
@@ -90,7 +95,7 @@ private:
         def.size = DluSize { 260, 150 };
         QStringList types;
         for (const FilterChoice& f : filters_)
-            types << f.description + QStringLiteral(" (") + f.patterns.join(u';') + u')';
+            types << f.description;
         def.add(ControlDef::prompt(QStringLiteral("File &name:")).at(6, 8, 50, 10));
         def.add(ControlDef::entry(bindText(name_, QStringLiteral("FileName"))).at(60, 6, 194, 12));
         def.add(ControlDef::prompt(QStringLiteral("Files of &type:")).at(6, 24, 50, 10));

@@ -13,7 +13,8 @@ inline constexpr const char* kFileDialogName = "FILEDIALOG$WINDOW";
 
 struct FileDialogRequest {
     QString title;
-    // Pairs of a description and its patterns: "Import Files|*.CSV|All Files|*.*".
+    // Pairs of a description and its patterns: "Import Files|*.CSV|All Files|*.*"; patterns
+    // match without regard to case.
     QString filter;
     QString start; // the name it opens on; its folder is the one listed
     bool save = false; // save: asks before replacing a file; open: the file must exist
