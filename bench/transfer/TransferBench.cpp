@@ -8,8 +8,8 @@
 // The procedures' windows are left out: they add a progress window and nothing per record.
 #include "GeneratedNames.h"
 #include "data/Catalogue.h"
-#include "runtime/storage/Declaration.h"
 #include "runtime/storage/DataFolder.h"
+#include "runtime/storage/Declaration.h"
 #include "runtime/storage/Transaction.h"
 #include "runtime/storage/View.h"
 #include "transfer/FieldValues.h"
@@ -34,7 +34,8 @@ QTemporaryDir& folder()
 
 void fill(const TransferField& f, std::mt19937& rng)
 {
-    const QString words = bench_support::syllables(rng, 3, true) + QStringLiteral(", \"") + bench_support::syllables(rng, 2) + u'"';
+    const QString words = bench_support::syllables(rng, 3, true) + QStringLiteral(", \"")
+        + bench_support::syllables(rng, 2) + u'"';
     if (const auto* memo = std::get_if<rt::MemoRef>(&f.where)) {
         memo->set(words + QStringLiteral("\r\n") + words);
         return;
@@ -125,7 +126,8 @@ void SqliteCsvExport(benchmark::State& state)
     for (auto _ : state) {
         QProcess p;
         p.setStandardOutputFile(folder().filePath(QStringLiteral("sqlite.csv")));
-        p.start(QStringLiteral("sqlite3"), { QStringLiteral("-csv"), QStringLiteral("-header"), data::MAIL.path(), sql });
+        p.start(QStringLiteral("sqlite3"),
+            { QStringLiteral("-csv"), QStringLiteral("-header"), data::MAIL.path(), sql });
         p.waitForFinished(-1);
     }
 }

@@ -1,5 +1,7 @@
 #include "transfer/DelimitedLine.h"
 
+#include <algorithm>
+
 namespace transfer {
 
 namespace {
@@ -110,6 +112,13 @@ bool quoteOpenAtEnd(QStringView record)
 
 QString quoted(QStringView value)
 {
+    if (!value.contains(kQuote)) {
+        QString out(value.size() + 2, Qt::Uninitialized);
+        out[0] = kQuote;
+        std::copy(value.begin(), value.end(), out.begin() + 1);
+        out[value.size() + 1] = kQuote;
+        return out;
+    }
     QString out;
     out.reserve(value.size() + 2);
     out += kQuote;

@@ -4,7 +4,7 @@
 #include "runtime/values/Picture.h"
 #include "transfer/DelimitedLine.h"
 
-#include <QRegularExpression>
+#include <QHash>
 #include <limits>
 #include <optional>
 
@@ -38,13 +38,45 @@ bool isNumberField(const FieldOrMemo& where)
 // Numbers as a spreadsheet writes them: sign, digits, point, exponent, nothing else.
 std::optional<rt::Decimal> strictNumber(QStringView text)
 {
-    static const QRegularExpression number(QStringLiteral(R"(^\s*-?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*$)"));
-    const QStringView trimmed = text.trimmed();
-    if (trimmed.isEmpty())
+    const QStringView t = text.trimmed();
+    if (t.isEmpty())
         return rt::Decimal();
-    if (!number.match(text).hasMatch())
+    qsizetype i = 0;
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128)
+            ++i;
+        return i - from;
+    };
+    if (t[i] == u'-')
+        ++i;
+    qsizetype mantissa = digits();
+    if (i < t.size() && t[i] == u'.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
         return std::nullopt;
-    return rt::Decimal::fromText(trimmed);
+    if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+            ++i;
+        if (digits() == 0)
+            return std::nullopt;
+    }
+    if (i != t.size())
+        return std::nullopt;
+    return rt::Decimal::fromText(t);
+}
+
+// Pictures are parsed once: an export or import applies the same few to every record.
+const std::optional<rt::Picture>& parsedPicture(const QString& picture)
+{
+    static QHash<QString, std::optional<rt::Picture>> parsed;
+    auto it = parsed.find(picture);
+    if (it == parsed.end())
+        it = parsed.insert(picture, rt::Picture::parse(picture));
+    return *it;
 }
 
 bool fitsTarget(const rt::FieldDecl& d, const rt::Decimal& v)
@@ -103,14 +135,13 @@ QString kindText(QStringView picture, bool shortForm)
 QString exportPiece(const FieldOrMemo& where, QStringView rawPicture)
 {
     const QString picture = cleanPicture(rawPicture);
-    const QString text = textOf(where);
     switch (classOf(picture)) {
     case PictureClass::Text:
-        return quoted(clippedRight(text));
+        return quoted(clippedRight(textOf(where)));
     case PictureClass::Number: {
         // A number's plain text needs no quotes; a text under a number picture may.
         const QString plain = isNumberField(where) ? std::get<rt::FieldRef>(where).decimal().toText()
-                                                   : clippedRight(text).trimmed().toString();
+                                                   : clippedRight(textOf(where)).trimmed().toString();
         const bool needsQuotes
             = plain.contains(u',') || plain.contains(u'"') || plain.contains(u'\n') || plain.contains(u'\r');
         return needsQuotes ? quoted(plain) : plain;
@@ -118,14 +149,13 @@ QString exportPiece(const FieldOrMemo& where, QStringView rawPicture)
     case PictureClass::Formatted:
         break;
     }
-    const std::optional<rt::Picture> p = rt::Picture::parse(picture);
-    if (!p)
-        return quoted(clippedRight(text));
-    if (isNumberField(where))
+    const std::optional<rt::Picture>& p = parsedPicture(picture);
+    if (p && isNumberField(where))
         return quoted(p->format(std::get<rt::FieldRef>(where).decimal()));
+    const QString text = textOf(where);
     // A text under a pattern keeps its own digits ("02:00" stays "02:00"); a text that only
     // looks like a date or time goes out as it stands.
-    if (p->kind() == rt::PictureKind::Pattern)
+    if (p && p->kind() == rt::PictureKind::Pattern)
         return quoted(p->format(clippedRight(text)));
     return quoted(clippedRight(text));
 }
@@ -139,8 +169,8 @@ bool importInto(const FieldOrMemo& where, QStringView text, QStringView rawPictu
     const rt::FieldRef field = std::get<rt::FieldRef>(where);
     const QString picture = cleanPicture(rawPicture);
     const PictureClass cls = classOf(picture);
-    const std::optional<rt::Picture> p
-        = cls == PictureClass::Formatted ? rt::Picture::parse(picture) : std::nullopt;
+    static const std::optional<rt::Picture> none;
+    const std::optional<rt::Picture>& p = cls == PictureClass::Formatted ? parsedPicture(picture) : none;
     if (field.decl().isString()) {
         if (p && p->kind() == rt::PictureKind::Pattern) {
             if (auto v = p->read(text, rt::ValueKind::Text)) {
