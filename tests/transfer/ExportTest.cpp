@@ -10,6 +10,9 @@
 #include "shared/tags/Tagging.h"
 #include "transfer/Transfer.h"
 
+#include <QDir>
+#include <QTest>
+
 namespace {
 
 using namespace testing_transfer;
@@ -190,6 +193,37 @@ TEST_F(TransferExport, AWriteErrorOffersRetryAndAbortLeavesTheOldFile)
         QStringList({ "Export File", caption + ": Error #5 - Access Denied",
             caption + ": Error #5 - Access Denied" }));
     EXPECT_EQ(readUserFile(QStringLiteral("old.csv")), QByteArray("old contents\r\n"));
+    EXPECT_EQ(response, shared::Cancelled);
+}
+
+// Cancel half-way: nothing of the export reaches the user's file, and no temporary file stays.
+TEST_F(TransferExport, CancelHalfWayLeavesTheOldFileAsItWas)
+{
+    ASSERT_TRUE(data::MAIL.create());
+    ASSERT_TRUE(data::MAIL.open());
+    ASSERT_TRUE(data::MAIL.beginBulk());
+    for (int i = 0; i < 20000; ++i) {
+        data::MAIL.clear();
+        data::MAI_FIRSTNAME.set(QStringLiteral("n%1").arg(i));
+        ASSERT_TRUE(data::MAIL.add());
+    }
+    ASSERT_TRUE(data::MAIL.endBulk());
+    ASSERT_TRUE(data::MAIL.close());
+    writeUserFile(QStringLiteral("keep.csv"), "old contents\r\n");
+    runProcedure(transfer::EXPORT, [&](ScriptedUser& user) {
+        auto w = user.window(kExportWindow);
+        w.pickRow(AllFields, 1);
+        w.key(AllFields, int(Qt::Key_End) | int(Qt::ShiftModifier));
+        w.press(QStringLiteral("&Add ->"));
+        w.press(QStringLiteral("&OK"));
+        pickFile(user, userFile(QStringLiteral("keep.csv")), true);
+        answer(user, rt::ButtonYes); // replace it?
+        rt::Window& progress = user.window(QStringLiteral("EXPORT$PROGRESSWINDOW")).window();
+        waitUntil([&] { return progress.contents(1) != QLatin1String("0% Completed"); });
+        QTest::mouseClick(progress.widget(4), Qt::LeftButton);
+    });
+    EXPECT_EQ(readUserFile(QStringLiteral("keep.csv")), QByteArray("old contents\r\n"));
+    EXPECT_EQ(QDir(files.path()).entryList(QDir::Files), QStringList { "keep.csv" });
     EXPECT_EQ(response, shared::Cancelled);
 }
 
