@@ -208,6 +208,26 @@ INSTANTIATE_TEST_SUITE_P(Answers, TransferImportStop,
         StopCase { "Undone", rt::ButtonNo, {}, shared::Cancelled }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The one transaction of the import cannot be committed: nothing of it stays.
+TEST_F(TransferImport, AFailedCommitKeepsNoRecordAndSaysSo)
+{
+    writeUserFile(QStringLiteral("two.csv"), QByteArray("\"A\"\n\"B\"\n"));
+    QStringList said;
+    runProcedure(transfer::IMPORT, [&](ScriptedUser& user) {
+        pickFile(user, userFile(QStringLiteral("two.csv")));
+        auto w = user.window(kImportWindow);
+        assign(w, 1, u"MAI:FirstName");
+        rt::injectFault(QStringLiteral("MAIL.TPS"), rt::FaultPoint::Commit, rt::FileSystemError);
+        w.press(QStringLiteral("&OK"));
+        said << answer(user, rt::ButtonOk).section(u':', 0, 0);
+        said << answer(user, rt::ButtonOk).section(u'\n', 0, 0);
+    });
+    EXPECT_EQ(said, QStringList({ "Cannot ADD to MAIL!", "Import Finished: Lines added: 0" }));
+    EXPECT_TRUE(
+        stored(data::MAIL, { std::vector<TransferField> { { u"", data::MAI_FIRSTNAME } } }).isEmpty());
+    EXPECT_EQ(response, shared::Cancelled);
+}
+
 // Cancel half-way through a file far longer than one tick handles.
 TEST_F(TransferImport, CancelHalfWayKeepsOrUndoesWhatWentIn)
 {
