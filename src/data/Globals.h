@@ -32,6 +32,9 @@ struct Globals {
     QString SelectedCompanyPhone; // STRING(20)
     QString SelectedCompanyFax; // STRING(20)
     QString TagFileName; // STRING(50)
+    // The import or export file last chosen, its whole path; dialogs open on it.
+    QString ImportExportFileName;
+    QString ImportHelpFileName; // the import help text, "import.txt" once loaded
     std::uint8_t TagFileOpenMode = 0x42; // read/write, others may read and write
 };
 

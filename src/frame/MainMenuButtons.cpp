@@ -3,6 +3,7 @@
 #include "checks/Checks.h"
 #include "contacts/Contacts.h"
 #include "frame/ProgramPictures.h"
+#include "transfer/Transfer.h"
 #include "runtime/devices/ProgramStart.h"
 
 #include <array>
@@ -28,7 +29,7 @@ void runPaintProgram()
 
 // The entries without an action wait for the procedures named beside them.
 const std::array<ToolbarButtonDef, 16> toolbar { {
-    { 6, u"Import & Export Files", kStandardTransferIcon, nullptr }, // IMPORTWINDOW
+    { 6, u"Import & Export Files", kStandardTransferIcon, transfer::IMPORTWINDOW },
     { 7, u"Print Blank Checks", "PC04.ICO", nullptr }, // ZERO, then PRINTBLANKCKECKBROWSE
     { 8, u"Check Appointments", "CLOCK01.ICO", nullptr }, // CHECKAPPOINTMENTS
     { 9, u"Check Contacts", "CRDFLE10.ICO", nullptr }, // CHECKCONTACTS

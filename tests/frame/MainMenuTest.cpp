@@ -228,7 +228,7 @@ TEST_F(FrameMainMenu, ToolbarButtonsCarryTheirTipsAndOnlyBuiltFunctionsWork)
         bool opensWindow = false;
     };
     const Expected expected[] = {
-        { 6, "Import & Export Files", nullptr },
+        { 6, "Import & Export Files", "IMPORTWINDOW$WINDOW", true },
         { 7, "Print Blank Checks", nullptr },
         { 8, "Check Appointments", nullptr },
         { 9, "Check Contacts", nullptr },

@@ -15,6 +15,7 @@ struct Fault {
     FaultPoint point;
     int code;
     int times;
+    int after = 0; // operations still to succeed first
     int engineResult = 0;
 };
 
@@ -26,16 +27,16 @@ std::vector<Fault>& faults()
 
 } // namespace
 
-void injectFault(const QString& diskName, FaultPoint point, int errorCode, int times)
+void injectFault(const QString& diskName, FaultPoint point, int errorCode, int times, int after)
 {
     if (times > 0)
-        faults().push_back({ diskName, point, errorCode, times });
+        faults().push_back({ diskName, point, errorCode, times, after });
 }
 
 void injectEngineFault(const QString& diskName, FaultPoint point, int engineResult, int times)
 {
     if (times > 0)
-        faults().push_back({ diskName, point, FileSystemError, times, engineResult });
+        faults().push_back({ diskName, point, FileSystemError, times, 0, engineResult });
 }
 
 void clearFaults()
@@ -52,6 +53,10 @@ std::optional<Fault> take(const QString& diskName, FaultPoint point)
     for (auto it = all.begin(); it != all.end(); ++it) {
         if (it->point != point || it->diskName.compare(diskName, Qt::CaseInsensitive) != 0)
             continue;
+        if (it->after > 0) {
+            --it->after;
+            return std::nullopt;
+        }
         const Fault f = *it;
         if (--it->times == 0)
             all.erase(it);

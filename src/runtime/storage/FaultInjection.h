@@ -15,8 +15,9 @@ enum class FaultPoint {
     Lock, // lock and begin transaction
 };
 
-// Queues `times` failures; the name on disk is matched without regard to case.
-void injectFault(const QString& diskName, FaultPoint point, int errorCode, int times = 1);
+// Queues `times` failures, after `after` operations of the kind that still succeed; the name
+// on disk is matched without regard to case.
+void injectFault(const QString& diskName, FaultPoint point, int errorCode, int times = 1, int after = 0);
 // The same with the storage engine's own result code (SQLITE_FULL for a full disk),
 // reported as a failure of the engine is: 90 with the engine's code and text.
 void injectEngineFault(const QString& diskName, FaultPoint point, int engineResult, int times = 1);

@@ -26,6 +26,12 @@ QPixmap standardIcon(const QString& which)
     else if (which.compare("Stop", Qt::CaseInsensitive) == 0
         || which.compare("Hand", Qt::CaseInsensitive) == 0)
         sp = QStyle::SP_MessageBoxCritical;
+    else if (which.compare("PrevPage", Qt::CaseInsensitive) == 0)
+        sp = QStyle::SP_ArrowBack;
+    else if (which.compare("NextPage", Qt::CaseInsensitive) == 0)
+        sp = QStyle::SP_ArrowForward;
+    else if (which.compare("Cross", Qt::CaseInsensitive) == 0)
+        sp = QStyle::SP_DialogCloseButton;
     else
         return {};
     int size = QApplication::style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
