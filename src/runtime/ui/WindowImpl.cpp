@@ -26,6 +26,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -102,6 +103,11 @@ WindowImpl::WindowImpl(Window& o, const WindowDef& d)
     hooks.activated = [this] { post(Event { EventKind::GainFocus }); };
     frame = new WindowFrame(std::move(hooks));
     frame->setObjectName(def.name);
+    // Whichever control has the focus, even one the definition does not know.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), frame);
+    QObject::connect(help, &QShortcut::activated, this, [this] {
+        post(Event { EventKind::HelpKey, 0, Qt::Key_F1 });
+    });
     frame->setWindowTitle(def.title);
     frame->setFont(windowFont);
     frame->setWindowFlag(Qt::WindowMaximizeButtonHint, def.resizable);
