@@ -17,6 +17,7 @@ inline constexpr int LastCheckNumberWidth = 10;
 inline constexpr int SelectedCompanyTextWidth = 30;
 inline constexpr int SelectedCompanyPhoneWidth = 20;
 inline constexpr int TagFileNameWidth = 50;
+inline constexpr int HelpTopicWidth = 20;
 
 struct Globals {
     std::int32_t SharedRequest = 0;
@@ -32,6 +33,7 @@ struct Globals {
     QString SelectedCompanyPhone; // STRING(20)
     QString SelectedCompanyFax; // STRING(20)
     QString TagFileName; // STRING(50)
+    QString HelpTopic; // STRING(20): what the caller of the help list was about; read by nobody
     std::uint8_t TagFileOpenMode = 0x42; // read/write, others may read and write
 };
 
