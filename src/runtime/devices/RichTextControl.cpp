@@ -50,9 +50,9 @@ RichTextControl* RichTextControl::createIn(QWidget* host)
     // A panel lets the mouse through to the window; the control inside it needs it.
     host->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     auto* control = new RichTextControl(host);
-    auto* layout = new QVBoxLayout(host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(control);
+    if (!host->layout()) // made again after it was destroyed, the host keeps its layout
+        (new QVBoxLayout(host))->setContentsMargins(0, 0, 0, 0);
+    host->layout()->addWidget(control);
     control->show();
     return control;
 }
