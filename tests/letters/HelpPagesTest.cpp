@@ -228,7 +228,7 @@ TEST_F(LettersHelp, DeletingTheLastPageLeavesAListOnWhichOnlyInsertActs)
         user.message().answer(rt::ButtonOk);
         EXPECT_TRUE(topics(list).isEmpty());
         EXPECT_FALSE(list.isEnabled(list.control(QStringLiteral("&View"))));
-        list.key(kTopicList, Qt::Key_Return | Qt::ControlModifier);
+        list.key(kTopicList, int(Qt::Key_Return) | int(Qt::ControlModifier));
         EXPECT_FALSE(user.isOpen(kHelpPage));
         list.key(kTopicList, Qt::Key_Insert);
         user.window(kHelpPage).press(QStringLiteral("Cancel"));

@@ -669,6 +669,15 @@ bool WindowImpl::eventFilter(QObject* watched, QEvent* event)
             && static_cast<QPlainTextEdit*>(c->widget)->document()->isModified())
             commit(*c, false);
         return false;
+    case QEvent::ShortcutOverride:
+        // A key the procedure asked to hear on the control (F1 among them) is not the window's.
+        if (!c->list
+            && std::find(c->alertKeys.begin(), c->alertKeys.end(), keyOf(static_cast<QKeyEvent*>(event)))
+                != c->alertKeys.end()) {
+            event->accept();
+            return true;
+        }
+        return false;
     case QEvent::KeyPress: {
         int key = keyOf(static_cast<QKeyEvent*>(event));
         if (!c->list && std::find(c->alertKeys.begin(), c->alertKeys.end(), key) != c->alertKeys.end()) {
