@@ -9,6 +9,7 @@
 #include "runtime/ui/Pause.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -182,6 +183,52 @@ TEST_F(ContactFormFixture, ADeleteIsConfirmedWithoutTheForm)
     EXPECT_EQ(stored().front().firstName, QStringLiteral("Ann"));
 }
 
+// Each call from the form returns to it; the zip list's choice lands in the contact.
+TEST_F(ContactFormFixture, TheFormsCallsReturnToItAndAChosenPlaceLandsInTheContact)
+{
+    ASSERT_TRUE(data::ZIP.create() && data::ZIP.open());
+    data::ZIP.clear();
+    data::ZIP_CITY.set(u"Austin");
+    data::ZIP_STATE.set(u"TX");
+    data::ZIP_ZIP.set(u"78701");
+    ASSERT_TRUE(data::ZIP.add());
+    data::ZIP.close();
+    ASSERT_TRUE(data::AREACODE.create() && data::AREACODE.open());
+    data::AREACODE.clear();
+    data::ARE_AREACODE.set(std::int64_t(512));
+    ASSERT_TRUE(data::AREACODE.add());
+    data::AREACODE.close();
+    const rt::RecordNumber ann = addContact(QStringLiteral("Ann"));
+    runForm(shared::ChangeRecord, ann, [&](ScriptedUser& user) {
+        auto w = user.window(kContactForm);
+        w.press("Z");
+        auto zips = user.window(QStringLiteral("ZIPCODE$QUICKWINDOW"));
+        zips.pickRow(1, 1);
+        zips.press("&Select");
+        EXPECT_EQ(w.contents("&City:").trimmed(), QStringLiteral("Austin"));
+        EXPECT_EQ(w.contents("&Zip:").trimmed(), QStringLiteral("78701"));
+        const std::pair<const char*, const char*> calls[] = {
+            { "A", "AREACODES$QUICKWINDOW" },
+            { "Help", "HELPBROWSE$QUICKWINDOW" },
+        };
+        for (const auto& [button, window] : calls) {
+            w.press(QString::fromLatin1(button));
+            user.window(QString::fromLatin1(window)).press("Close");
+            EXPECT_TRUE(user.isOpen(kContactForm)) << button;
+        }
+        w.press("Press Here To Enter Basic Check Information");
+        auto bank = user.window(QStringLiteral("BANKINFORMATION$FORMWINDOW"));
+        bank.type("Bank Name:", QStringLiteral("First Bank"));
+        bank.press("OK");
+        w.press("OK");
+    });
+    EXPECT_EQ(response, shared::Completed);
+    ASSERT_TRUE(data::MAIL.open() && data::MAIL.get(ann));
+    EXPECT_EQ(data::MAI_STATE.text().trimmed(), QStringLiteral("TX"));
+    EXPECT_EQ(data::MAI_BANKNAME.text().trimmed(), QStringLiteral("First Bank"));
+    data::MAIL.close();
+}
+
 // --- the letter ----------------------------------------------------------------------------
 
 TEST_F(ContactFormFixture, ALetterOnlyEditIsSavedByOkAndAskedAboutOnClose)
@@ -236,6 +283,42 @@ TEST_F(ContactFormFixture, ALetterNotEditedSurvivesASaveByteForByte)
         EXPECT_EQ(written.city, QStringLiteral("Dallas"));
         EXPECT_EQ(written.letter, c.bytes);
     }
+}
+
+// The buttons above the letter open the control's own dialogs; find comes with replace.
+TEST_F(ContactFormFixture, TheLetterButtonsOpenTheControlsDialogs)
+{
+    const rt::RecordNumber ann = addContact(QStringLiteral("Ann"), {}, "<p>Dear Ann</p>");
+    runForm(shared::ChangeRecord, ann, [&](ScriptedUser& user) {
+        auto w = user.window(kContactForm);
+        w.choose(1, QStringLiteral("Record Word Processor"));
+        const int search = w.control("Search");
+        EXPECT_FALSE(w.isEnabled(w.control("Create A New Folder")));
+        const std::pair<int, const char*> dialogs[] = {
+            { search, "findReplace" },
+            { search + 1, "" }, // the font dialog
+            { search + 3, "paragraph" },
+        };
+        for (const auto& [button, name] : dialogs) {
+            w.press(button);
+            QDialog* dialog = nullptr;
+            for (QDialog* d : letterControl(w)->findChildren<QDialog*>())
+                if (d->isVisible())
+                    dialog = d;
+            ASSERT_NE(dialog, nullptr) << button;
+            if (*name)
+                EXPECT_EQ(dialog->objectName(), QLatin1String(name));
+            if (dialog->objectName() == QLatin1String("findReplace"))
+                EXPECT_TRUE(
+                    dialog->findChild<QLineEdit*>() && dialog->findChildren<QLineEdit*>().at(1)->isVisible())
+                    << "with replace";
+            dialog->reject();
+            user.settle();
+        }
+        EXPECT_FALSE(letterControl(w)->isModified());
+        w.press("Cancel");
+        EXPECT_FALSE(user.isOpen(kContactForm)) << "nothing changed: nothing asked";
+    });
 }
 
 // The rewrite that stores an edited letter alone fails: each answer to "Record Update Error".
