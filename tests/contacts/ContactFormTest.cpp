@@ -306,12 +306,14 @@ TEST_F(ContactFormFixture, TheLetterButtonsOpenTheControlsDialogs)
                 if (d->isVisible())
                     dialog = d;
             ASSERT_NE(dialog, nullptr) << button;
-            if (*name)
+            if (*name) {
                 EXPECT_EQ(dialog->objectName(), QLatin1String(name));
-            if (dialog->objectName() == QLatin1String("findReplace"))
-                EXPECT_TRUE(
-                    dialog->findChild<QLineEdit*>() && dialog->findChildren<QLineEdit*>().at(1)->isVisible())
-                    << "with replace";
+            }
+            if (dialog->objectName() == QLatin1String("findReplace")) {
+                const QList<QLineEdit*> texts = dialog->findChildren<QLineEdit*>();
+                ASSERT_EQ(texts.size(), 2);
+                EXPECT_TRUE(texts.at(1)->isVisible()) << "with replace";
+            }
             dialog->reject();
             user.settle();
         }

@@ -7,6 +7,7 @@
 #include "contacts/Contacts.h"
 #include "data/Catalogue.h"
 #include "data/Globals.h"
+#include "frame/MainMenu.h"
 #include "runtime/devices/testing/ProgramLog.h"
 #include "runtime/ui/HelpKey.h"
 #include "runtime/ui/MessageWindow.h"
@@ -300,6 +301,22 @@ TEST_F(LettersHelp, FOneOpensTheHelpListInAListAndAFormAndReturnsToThem)
         form.type("&Pay To:", QStringLiteral("Alpha Co"));
         form.press(QStringLiteral("OK"));
         payees.press(QStringLiteral("Close"));
+    });
+}
+
+// The main menu's help button notes what the user was about, then opens the list; F1 there
+// opens it too.
+TEST_F(LettersHelp, TheMainMenuOpensTheHelpListByItsButtonAndByFOne)
+{
+    addPages({ { "Alpha", "" } });
+    ScriptedUser::run(frame::MAINMENU, [&](ScriptedUser& user) {
+        auto menu = user.window(QLatin1String(frame::kMainMenuWindow));
+        menu.press(18);
+        EXPECT_EQ(data::globals().HelpTopic, QStringLiteral("Print The Manual    "));
+        user.window(kHelpList).press(QStringLiteral("Close"));
+        menu.window().pressKey(Qt::Key_F1);
+        user.window(kHelpList).press(QStringLiteral("Close"));
+        menu.press(QStringLiteral("E&xit"));
     });
 }
 

@@ -8,6 +8,8 @@
 #include "shared/ScriptedUser.h"
 #include "shared/TempDataFolder.h"
 
+#include <QFile>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -164,6 +166,20 @@ TEST_F(LettersRichX, IsCreatedAgainAfterItWasDestroyed)
     EXPECT_EQ(letter.FEQ, kHost);
     EXPECT_EQ(letter.control()->controlProperty(QStringLiteral("ObjectClass")).toString(),
         QStringLiteral("XGENRE16.XGenRE16Ctrl"));
+}
+
+TEST_F(LettersRichX, SaveAsWritesTheLetterToTheNamedFile)
+{
+    letter.CreateControl(kHost, *window);
+    data::MAI_LETTERS.setBytes("<p>Dear Ann</p>");
+    letter.LoadBlob(data::MAIL, kLetterBlob);
+    QString name = folder.filePath(QStringLiteral("letter.htm"));
+    letter.SaveAs(name);
+    QFile written(name);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    QTextDocument back;
+    back.setHtml(QString::fromUtf8(written.readAll()));
+    EXPECT_EQ(back.toPlainText(), QStringLiteral("Dear Ann"));
 }
 
 } // namespace
