@@ -8,8 +8,6 @@
 #include "shared/search/SearchForm.h"
 #include "shared/search/SearchWindowBuilder.h"
 
-#include <array>
-
 namespace contacts {
 
 namespace {

@@ -17,8 +17,6 @@
 #include "shared/procedure/RequestCodes.h"
 #include "shared/records/RecordForm.h"
 
-#include <array>
-
 namespace contacts {
 
 namespace {
