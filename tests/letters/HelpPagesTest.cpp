@@ -320,4 +320,22 @@ TEST_F(LettersHelp, TheMainMenuOpensTheHelpListByItsButtonAndByFOne)
     });
 }
 
+TEST_F(LettersHelp, FOneInAMessageBoxDoesNothing)
+{
+    addPages({ { "Alpha", "" } });
+    ScriptedUser::run(
+        [] {
+            rt::MessageRequest box;
+            box.caption = QStringLiteral("Note");
+            box.text = QStringLiteral("Read me.");
+            rt::showMessage(box);
+        },
+        [&](ScriptedUser& user) {
+            WindowDriver box = user.window(QLatin1String(rt::kMessageBoxName));
+            box.window().pressKey(Qt::Key_F1);
+            EXPECT_FALSE(user.isOpen(kHelpList));
+            user.message().answer(rt::ButtonOk);
+        });
+}
+
 } // namespace
