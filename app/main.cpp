@@ -1,10 +1,12 @@
 // Start-up: the window system, the globals at their start values, then the main menu;
 // when the main menu returns, the program ends.
 #include "checks/Checks.h"
+#include "contacts/Contacts.h"
 #include "data/Globals.h"
 #include "frame/HotButtonGlobals.h"
 #include "frame/MainMenu.h"
 #include "frame/ProgramPictures.h"
+#include "letters/Letters.h"
 #include "runtime/ui/MessageWindow.h"
 #include "runtime/ui/ProgramFonts.h"
 #include "runtime/ui/Scheduler.h"
@@ -25,6 +27,8 @@ int main(int argc, char** argv)
     shared::takeTagUserFromSettings();
     frame::hotButtonParameters().clear();
     checks::setChecksRecordForm(checks::UPDATECHECKS);
+    contacts::setMailRecordForm(contacts::UPDATEMAIL);
+    letters::installHelpKey();
 
     rt::startMainLine(frame::MAINMENU);
     app.exec();

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -394,6 +395,45 @@ void checkWithTick(QPainter& p)
     p.drawPolyline(QPolygonF({ QPointF(29, 12), QPointF(34, 18), QPointF(44, 4) }));
 }
 
+void magnifier(QPainter& p)
+{
+    page(p, QRectF(6, 4, 28, 36));
+    lines(p, 11, 29, 12, 4, 6);
+    p.setPen(QPen(kOutline, 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(33, 33), QPointF(43, 43));
+    p.setPen(outline(3));
+    p.setBrush(QColor(0xd8, 0xea, 0xf7, 200));
+    p.drawEllipse(QPointF(27, 27), 10, 10);
+}
+
+void fonts(QPainter& p)
+{
+    page(p, QRectF(4, 4, 40, 40));
+    glyph(p, QRectF(6, 4, 24, 38), QStringLiteral("A"), kInk, 34);
+    glyph(p, QRectF(24, 14, 20, 28), QStringLiteral("a"), kRed, 22, false);
+}
+
+void gear(QPainter& p)
+{
+    QPainterPath wheel;
+    const QPointF c(24, 24);
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * M_PI / 8;
+        const double r = i % 2 == 0 ? 20 : 15;
+        const QPointF at = c + QPointF(r * std::cos(a), r * std::sin(a));
+        if (i == 0)
+            wheel.moveTo(at);
+        else
+            wheel.lineTo(at);
+    }
+    wheel.closeSubpath();
+    p.setPen(outline());
+    p.setBrush(kGrey);
+    p.drawPath(wheel);
+    p.setBrush(kPaper);
+    p.drawEllipse(c, 6, 6);
+}
+
 struct Icon {
     const char* name;
     std::function<void(QPainter&)> draw;
@@ -424,6 +464,11 @@ const Icon kIcons[] = {
     { "INFO.ICO", information },
     { "EXIT.ICO", exitDoor },
     { "WORDDOC.ICO", [](QPainter& p) { document(p, QStringLiteral("W")); } },
+    // the contact form
+    { "FINDER.ICO", magnifier },
+    { "FONTS.ICO", fonts },
+    { "CONFIG.ICO", gear },
+    { "PHONE11.ICO", phone },
 };
 
 bool writeIcon(const QString& folder, const Icon& icon)

@@ -6,11 +6,13 @@
 #include "contacts/ContactTagTables.h"
 
 #include "checks/Checks.h"
-#include "contacts/ContactDialling.h"
 #include "contacts/ContactList.h"
+#include "contacts/DialTexts.h"
 #include "data/Catalogue.h"
 #include "data/Globals.h"
+#include "letters/Letters.h"
 #include "runtime/devices/ProgramStart.h"
+#include "runtime/values/FixedString.h"
 #include "shared/lists/ListFormat.h"
 #include "shared/lists/ListProcedure.h"
 #include "shared/procedure/FieldBinding.h"
@@ -63,6 +65,12 @@ const QString kFormat = QStringLiteral(
     "60L|M~City~@s15@19L|M~State~@s2@21R(1)|M~Zip~@s12@60R(1)|M~Home Phone~@P(###)-###-####P@"
     "60R(1)|M~Work Phone~@P(###)-###-####P@");
 
+void helpOnTheContactList()
+{
+    data::globals().HelpTopic = rt::fitToWidth(u"Names And Information", data::HelpTopicWidth);
+    letters::HELPBROWSE();
+}
+
 // A procedure the list starts from one of its buttons, with the request it is called with.
 struct Door {
     int button;
@@ -86,8 +94,8 @@ std::vector<Door> doors()
         { GenealogyIcon, {} }, // GENEALOGY
         { WordProcessorIcon, {} }, // WORD
         { LabelsButton, {} }, // LABELSORTWINDOW
-        { PhonesButton, {} }, // PHONES
-        { HelpButton, {} }, // HELPBROWSE
+        { PhonesButton, PHONES },
+        { HelpButton, helpOnTheContactList },
     };
 }
 

@@ -24,8 +24,8 @@ void AREACODES();
 // ring time ran out, 0 when nothing was dialled (no number, a cancelled choice or a port that
 // would not open).
 std::uint8_t DIAL_(const QString& number1, const QString& number2, const QString& number3,
-                   const QString& label1, const QString& label2, const QString& label3,
-                   const QString& prefix, const QString& suffix);
+    const QString& label1, const QString& label2, const QString& label3, const QString& prefix,
+    const QString& suffix);
 
 // "Names And Information": the contact list, called by the main menu without a request. It
 // browses only, and answers 2.
@@ -65,5 +65,17 @@ void SEARCHAPPOINTMENTS();
 void setMailRecordForm(std::function<void()> form);
 void setContactsRecordForm(std::function<void()> form);
 void setAppointmentsRecordForm(std::function<void()> form);
+
+// The contact form: adds (1), changes (2) or deletes (3) the contact in the MAIL buffer, its
+// letter included. UPDATEMAILSEARCH hands it over; install it there with setMailRecordForm.
+void UPDATEMAIL();
+
+// "Additional Notes": the further notes of the contact in the MAIL buffer, edited there for
+// the calling form to save. Called without a request; answers 2.
+void ADDLNOTES();
+
+// "View Phone Numbers": the contact's first four telephone numbers, and "&Dial Phone" through
+// DIAL_ with slots 1, 2 and 4. Shows the buffer without changing it; answers 2.
+void PHONES();
 
 } // namespace contacts

@@ -3,13 +3,12 @@
 #include "contacts/Contacts.h"
 
 #include "contacts/ContactTagTables.h"
+#include "contacts/PhoneSlots.h"
 
 #include "data/Catalogue.h"
 #include "shared/records/RecordFormHandOver.h"
 #include "shared/search/SearchForm.h"
 #include "shared/search/SearchWindowBuilder.h"
-
-#include <array>
 
 namespace contacts {
 
@@ -20,24 +19,6 @@ shared::RecordFormHandOver& mailRecordForm()
     static shared::RecordFormHandOver form;
     return form;
 }
-
-// The kinds a telephone slot can have, in the order each slot's list continues round.
-const std::array<const char16_t*, 7> kPhoneKinds { u"Home Phone", u"Work Phone", u"Fax", u"Cell Phone",
-    u"Beeper", u"Data", u"Voice Mail" };
-
-// The kinds, beginning with the one of slot `first` (from 0).
-QStringList phoneKindsFrom(std::size_t first)
-{
-    QStringList kinds;
-    for (std::size_t i = 0; i < kPhoneKinds.size(); ++i)
-        kinds << QString::fromUtf16(kPhoneKinds[(first + i) % kPhoneKinds.size()]);
-    return kinds;
-}
-
-struct PhoneRow {
-    rt::FieldRef kind;
-    rt::FieldRef number;
-};
 
 constexpr int kPromptX = 8;
 constexpr int kPromptWidth = 60;
@@ -86,17 +67,12 @@ void buildWindow(rt::WindowDef& w, shared::SearchFormDef& def)
     b.entry(StringField, MAI_TAB2, QStringLiteral("@s20"), fieldAt(6, kFieldX, 90));
 
     b.prompt(QStringLiteral("&Phones"), { kPhonesX, 12, kPromptWidth, 10 });
-    const std::array<PhoneRow, 4> phones { {
-        { MAI_PHONE1, MAI_HOMEPHONE },
-        { MAI_PHONE2, MAI_WORKPHONE },
-        { MAI_PHONE3, MAI_FAX },
-        { MAI_PHONE4, MAI_CELLPHONE },
-    } };
-    for (std::size_t i = 0; i < phones.size(); ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        const PhoneSlot& slot = phoneSlots()[i];
         const int row = int(i) + 1;
-        b.dropList(phones[i].kind, QStringLiteral("@s10"), phoneKindsFrom(i), fieldAt(row, kPhonesX, 64));
+        b.dropList(slot.kind, QStringLiteral("@s10"), phoneKindsFrom(i), fieldAt(row, kPhonesX, 64));
         b.last().tip(QStringLiteral("Enter Phone Type For This Number"));
-        b.entry(shared::PictureField, phones[i].number, QStringLiteral("@P(###)-###-####P"),
+        b.entry(shared::PictureField, slot.number, QStringLiteral("@P(###)-###-####P"),
             fieldAt(row, kPhonesX + 78, 72));
     }
 

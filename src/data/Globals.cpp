@@ -18,6 +18,7 @@ Globals startValues()
     g.SelectedCompanyPhone = rt::fitToWidth(u"", SelectedCompanyPhoneWidth);
     g.SelectedCompanyFax = rt::fitToWidth(u"", SelectedCompanyPhoneWidth);
     g.TagFileName = rt::fitToWidth(u"TagFile_.TPS", TagFileNameWidth);
+    g.HelpTopic = rt::fitToWidth(u"", HelpTopicWidth);
     return g;
 }
 

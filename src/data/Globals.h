@@ -17,6 +17,7 @@ inline constexpr int LastCheckNumberWidth = 10;
 inline constexpr int SelectedCompanyTextWidth = 30;
 inline constexpr int SelectedCompanyPhoneWidth = 20;
 inline constexpr int TagFileNameWidth = 50;
+inline constexpr int HelpTopicWidth = 20;
 
 struct Globals {
     std::int32_t SharedRequest = 0;
@@ -35,6 +36,7 @@ struct Globals {
     // The import or export file last chosen, its whole path; dialogs open on it.
     QString ImportExportFileName;
     QString ImportHelpFileName; // the import help text, "import.txt" once loaded
+    QString HelpTopic; // STRING(20): what the caller of the help list was about; read by nobody
     std::uint8_t TagFileOpenMode = 0x42; // read/write, others may read and write
 };
 

@@ -2,9 +2,12 @@
 
 #include "checks/Checks.h"
 #include "contacts/Contacts.h"
+#include "data/Globals.h"
 #include "frame/ProgramPictures.h"
+#include "letters/Letters.h"
 #include "transfer/Transfer.h"
 #include "runtime/devices/ProgramStart.h"
+#include "runtime/values/FixedString.h"
 
 #include <array>
 
@@ -27,6 +30,12 @@ void runPaintProgram()
     rt::runProgram(QStringLiteral("Pbrush.exe "));
 }
 
+void openHelp()
+{
+    data::globals().HelpTopic = rt::fitToWidth(u"Print The Manual", data::HelpTopicWidth);
+    letters::HELPBROWSE();
+}
+
 // The entries without an action wait for the procedures named beside them.
 const std::array<ToolbarButtonDef, 16> toolbar { {
     { 6, u"Import & Export Files", kStandardTransferIcon, transfer::IMPORTWINDOW },
@@ -40,7 +49,7 @@ const std::array<ToolbarButtonDef, 16> toolbar { {
     { 15, u"Invoice Files", "PAGE.ICO", nullptr }, // SharedRequest 4, then SELECTCOMPANY
     { 16, u"Paint Brush", "PBRUSH4.ICO", runPaintProgram },
     { 17, u"Word Processor", "NOTE17.ICO", nullptr }, // WORD
-    { 18, u"Help - Print Manual", kStandardHelpIcon, nullptr }, // HELPBROWSE
+    { 18, u"Help - Print Manual", kStandardHelpIcon, openHelp },
     { 19, u"Telephone Area Codes", "PHONE10.ICO", contacts::AREACODES },
     { 20, u"Zip Codes", "MAIL16B.ICO", contacts::ZIPCODE },
     { 21, u"Names & Information Files", "CRDFLE04.ICO", contacts::BROWSEMAIL },

@@ -12,7 +12,10 @@ QString resourcePath(const QString& folder, const QString& name)
     QString plain = name.trimmed();
     if (plain.startsWith(QLatin1Char('~')))
         plain.remove(0, 1);
-    if (plain.isEmpty() || plain.contains(QLatin1Char('/')) || plain.contains(QLatin1Char('\\')))
+    // A window may name an icon with a Windows folder ("C:\ICO\PHONE11.ICO"): only
+    // its name counts, and it is looked for in the program's own folder like any other.
+    plain = plain.section(QLatin1Char('\\'), -1);
+    if (plain.isEmpty() || plain.contains(QLatin1Char('/')))
         return {};
     const QString exact = folder + QLatin1Char('/') + plain;
     if (QFileInfo(exact).isFile())

@@ -3,7 +3,6 @@
 #include "contacts/Contacts.h"
 
 #include "ContactFixture.h"
-#include "contacts/ContactDialling.h"
 #include "data/Globals.h"
 #include "runtime/report/Printers.h"
 #include "runtime/report/testing/RecordingPrinter.h"
@@ -103,6 +102,8 @@ TEST_F(ContactsContactList, DoorsNotYetBuiltAreDisabledAndTheZipListOpens)
         EXPECT_FALSE(win.isEnabled(w.control("Print Tagged Labels")));
         EXPECT_TRUE(win.isEnabled(w.control("Print Tagged Report")));
         EXPECT_TRUE(win.isEnabled(w.control("&Dial Phone")));
+        EXPECT_TRUE(win.isEnabled(w.control("Phone Numbers")));
+        EXPECT_TRUE(win.isEnabled(w.control("Help")));
         w.press(8); // the zip-code icon
         auto zip = user.window(QStringLiteral("ZIPCODE$QUICKWINDOW"));
         zip.press("Close");
@@ -133,53 +134,6 @@ TEST_F(ContactsContactList, PrintTaggedReportPrintsTheContactsTaggedHere)
     EXPECT_TRUE(texts.contains(QStringLiteral("Alice")));
     EXPECT_FALSE(texts.contains(QStringLiteral("Bob")));
     rt::Printers::instance().reset();
-}
-
-struct DialCase {
-    const char* name;
-    std::int64_t number;
-    bool withAreaCode;
-    const char* text;
-};
-
-class ContactsDialText : public ::testing::TestWithParam<DialCase> { };
-
-TEST_P(ContactsDialText, LaysTheNumberOutBySize)
-{
-    EXPECT_EQ(contacts::dialText(rt::Decimal::fromInt(GetParam().number), GetParam().withAreaCode),
-        QString::fromLatin1(GetParam().text));
-}
-
-INSTANTIATE_TEST_SUITE_P(Numbers, ContactsDialText,
-    ::testing::Values(DialCase { "TenDigitsWithAreaCode", 5125551234, true, "(512) 555-1234" },
-        DialCase { "TenDigitsWithoutAreaCodeKeepTheLastSeven", 5125551234, false, "555-1234" },
-        DialCase { "SevenDigits", 5551234, true, "555-1234" },
-        DialCase { "AnExtensionOfFour", 1234, false, "1234" },
-        DialCase { "ZeroIsNoNumber", 0, true, "" },
-        DialCase { "LongerNumbersAsTheirDigits", 441234567890, true, "441234567890" }),
-    [](const auto& info) { return std::string(info.param.name); });
-
-class ContactsDialRequest : public testing_contacts::ContactFixture { };
-
-TEST_F(ContactsDialRequest, LongDistanceAddsThePrefixAndTheKindsGoAlong)
-{
-    data::MAIL.clear();
-    data::MAI_HOMEPHONE.set(rt::Decimal::fromInt(5125551234));
-    data::MAI_CELLPHONE.set(rt::Decimal::fromInt(2145550000));
-    data::MAI_PHONE1.set(u"Home");
-    data::MAI_PHONE2.set(u"Work");
-    data::MAI_PHONE4.set(u"Cell");
-    data::MAI_CHECK3.set(u"1"); // long distance; the area code not marked
-    const contacts::DialRequest r = contacts::dialRequestForContact();
-    EXPECT_EQ(r.numbers[0], QStringLiteral("555-1234"));
-    EXPECT_EQ(r.numbers[1], QString());
-    EXPECT_EQ(r.numbers[2], QStringLiteral("555-0000"));
-    EXPECT_EQ(r.labels[2].trimmed(), QStringLiteral("Cell"));
-    EXPECT_EQ(r.prefix, QStringLiteral("1-"));
-    data::MAI_CHECK3.set(u"");
-    data::MAI_CHECK4.set(u"1");
-    EXPECT_EQ(contacts::dialRequestForContact().numbers[0], QStringLiteral("(512) 555-1234"));
-    EXPECT_EQ(contacts::dialRequestForContact().prefix, QString());
 }
 
 } // namespace

@@ -240,7 +240,7 @@ TEST_F(FrameMainMenu, ToolbarButtonsCarryTheirTipsAndOnlyBuiltFunctionsWork)
         { 15, "Invoice Files", nullptr },
         { 16, "Paint Brush", "Pbrush.exe " },
         { 17, "Word Processor", nullptr },
-        { 18, "Help - Print Manual", nullptr },
+        { 18, "Help - Print Manual", "HELPBROWSE$QUICKWINDOW", true },
         { 19, "Telephone Area Codes", "AREACODES$QUICKWINDOW", true },
         { 20, "Zip Codes", "ZIPCODE$QUICKWINDOW", true },
         { 21, "Names & Information Files", "BROWSEMAIL$QUICKWINDOW", true },

@@ -28,6 +28,8 @@ TEST(FrameResources, NamesMatchWithoutCaseAndNeverLeaveTheFolder)
         { " EXIT.ICO ", ":/icons/EXIT.ICO" },
         { "NOSUCH.ICO", "" },
         { "../sounds/Click.WAV", "" },
+        { "C:\\ICO\\PHONE11.ICO", ":/icons/PHONE11.ICO" },
+        { "..\\sounds\\Click.WAV", "" },
         { "~", "" },
     };
     for (const Case& c : cases)

@@ -93,6 +93,14 @@ std::optional<ProgramLaunch> findProgram(
                 = QStringLiteral("\"%1\" is not a program this system can start.").arg(commandLine.trimmed());
         return std::nullopt;
     }
+    // The program would open an empty document in its place, as if all was well.
+    if (kind->argument == ProgramArgument::DataFile
+        && !QFileInfo(QDir(search.dataFolder).absoluteFilePath(kind->dataFile)).isFile()) {
+        if (whyNot)
+            *whyNot = QStringLiteral("The file %1 is not in the data folder %2.")
+                          .arg(kind->dataFile, QDir(search.dataFolder).absolutePath());
+        return std::nullopt;
+    }
     const QStringList folders = trustedFolders(search);
     const QString data = canonical(search.dataFolder);
     for (const ProgramCandidate& candidate : kind->candidates) {

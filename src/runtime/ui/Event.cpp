@@ -61,6 +61,8 @@ const char* eventName(EventKind kind)
         return "GainFocus";
     case EventKind::Sized:
         return "Sized";
+    case EventKind::HelpKey:
+        return "HelpKey";
     }
     return "?";
 }

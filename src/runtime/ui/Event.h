@@ -35,6 +35,9 @@ enum class EventKind {
     Timer,
     GainFocus,
     Sized,
+    // The help key (F1): taken by the runtime itself for the help handler (HelpKey.h), never
+    // handed to the procedure.
+    HelpKey,
 };
 
 // Keys that are not Qt keys: mouse buttons as alert keys and event causes.

@@ -1,5 +1,6 @@
 #include "runtime/ui/Window.h"
 
+#include "runtime/ui/HelpKey.h"
 #include "runtime/ui/ListControl.h"
 #include "runtime/ui/Pictures.h"
 #include "runtime/ui/Scheduler.h"
@@ -51,15 +52,27 @@ Event Window::nextEvent()
         d.close();
         return {};
     }
-    while (d.queue.empty()) {
-        if (!s.suspend()) {
-            d.close();
-            return {};
+    Event e;
+    for (;;) {
+        while (d.queue.empty()) {
+            if (!s.suspend()) {
+                d.close();
+                return {};
+            }
+            if (d.state != WindowImpl::State::Open)
+                return {};
         }
-        if (d.state != WindowImpl::State::Open)
-            return {};
+        e = d.take();
+        if (e.kind != EventKind::HelpKey)
+            break;
+        // Help runs on this window's thread, as the window's Help button would run it.
+        if (HelpKeyHandler& help = helpKeyHandler()) {
+            help(*this);
+            if (d.state != WindowImpl::State::Open)
+                return {};
+            display();
+        }
     }
-    Event e = d.take();
     if (e.kind == EventKind::CloseWindow || e.kind == EventKind::CloseDown)
         d.closeRequested = true;
     if (e.key)

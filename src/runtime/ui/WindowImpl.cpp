@@ -26,6 +26,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -102,6 +103,11 @@ WindowImpl::WindowImpl(Window& o, const WindowDef& d)
     hooks.activated = [this] { post(Event { EventKind::GainFocus }); };
     frame = new WindowFrame(std::move(hooks));
     frame->setObjectName(def.name);
+    // Whichever control has the focus, even one the definition does not know.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), frame);
+    QObject::connect(help, &QShortcut::activated, this, [this] {
+        post(Event { EventKind::HelpKey, 0, Qt::Key_F1 });
+    });
     frame->setWindowTitle(def.title);
     frame->setFont(windowFont);
     frame->setWindowFlag(Qt::WindowMaximizeButtonHint, def.resizable);
@@ -670,6 +676,15 @@ bool WindowImpl::eventFilter(QObject* watched, QEvent* event)
         if (c->def.kind() == ControlKind::Text
             && static_cast<QPlainTextEdit*>(c->widget)->document()->isModified())
             commit(*c, false);
+        return false;
+    case QEvent::ShortcutOverride:
+        // A key the procedure asked to hear on the control (F1 among them) is not the window's.
+        if (!c->list
+            && std::find(c->alertKeys.begin(), c->alertKeys.end(), keyOf(static_cast<QKeyEvent*>(event)))
+                != c->alertKeys.end()) {
+            event->accept();
+            return true;
+        }
         return false;
     case QEvent::KeyPress: {
         int key = keyOf(static_cast<QKeyEvent*>(event));

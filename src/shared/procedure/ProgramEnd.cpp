@@ -41,7 +41,11 @@ void EndProgram(const QString& reason)
     box.buttons = rt::ButtonOk;
     box.defaultButton = rt::ButtonOk;
     rt::showMessage(box);
+    AbortProgram(reason);
+}
 
+void AbortProgram(const QString& reason)
+{
     if (handler())
         handler()(reason);
     // Also when a handler returns: no procedure may get control back.

@@ -13,6 +13,8 @@ namespace shared {
 using ProgramEndHandler = std::function<void(const QString& reason)>;
 
 [[noreturn]] void EndProgram(const QString& reason);
+// The same end without the box, where the user has just chosen to abort.
+[[noreturn]] void AbortProgram(const QString& reason);
 
 // Installs a handler and returns the previous one; an empty handler restores the default.
 ProgramEndHandler setProgramEndHandler(ProgramEndHandler handler);

@@ -217,6 +217,8 @@ void RecordForm::handle(const rt::Event& event)
         return;
     case rt::EventKind::Completed:
         window_->setAcceptAllPass(false);
+        if (def_.beforeSave && editsRecord(frame_.EntryRequest))
+            def_.beforeSave();
         save();
         return;
     case rt::EventKind::Accepted:
@@ -252,31 +254,45 @@ void RecordForm::save()
 
 void RecordForm::insert()
 {
-    rt::DataFile& file = *def_.file;
-    bool written = false;
     if (!isAutoNumbered()) {
-        written = file.add();
-    } else {
-        // Written over the placeholder by its number, whatever read the file meanwhile.
-        if (file.recordNumber() != placeholder_) {
-            const rt::RecordBuffer edited = file.buffer();
-            file.get(placeholder_);
-            file.buffer() = edited;
+        if (addRecord()) {
+            frame_.OutcomeCode = Completed;
+            window().post(rt::EventKind::CloseWindow);
         }
-        written = file.recordNumber() == placeholder_ && file.rewrite();
+        return;
     }
-    if (written) {
+    // Written over the placeholder by its number, whatever read the file meanwhile.
+    rt::DataFile& file = *def_.file;
+    if (file.recordNumber() != placeholder_) {
+        const rt::RecordBuffer edited = file.buffer();
+        file.get(placeholder_);
+        file.buffer() = edited;
+    }
+    if (file.recordNumber() == placeholder_ && file.rewrite()) {
         frame_.OutcomeCode = Completed;
         window().post(rt::EventKind::CloseWindow);
         return;
     }
     SaveFileErrorState();
-    if (isAutoNumbered() && savedErrorState().code == rt::CreatesDuplicateKey
-        && file.duplicate(def_.numbering->key))
+    if (savedErrorState().code == rt::CreatesDuplicateKey && file.duplicate(def_.numbering->key))
         ShowStandardMessage(duplicateKeyError, def_.numbering->keyText);
     else
         ShowStandardMessage(recordInsertError);
     focusFirstField();
+}
+
+bool RecordForm::addRecord()
+{
+    if (def_.file->add())
+        return true;
+    SaveFileErrorState();
+    if (def_.uniqueKey && savedErrorState().code == rt::CreatesDuplicateKey
+        && def_.file->duplicate(def_.uniqueKey->key))
+        ShowStandardMessage(duplicateKeyError, def_.uniqueKey->keyText);
+    else
+        ShowStandardMessage(recordInsertError);
+    focusFirstField();
+    return false;
 }
 
 void RecordForm::change()
@@ -284,15 +300,16 @@ void RecordForm::change()
     for (;;) {
         frame_.OutcomeCode = Cancelled;
         const bool changed = snapshot_.differs();
+        const bool rewrite = changed || def_.rewriteUnchanged;
         UpdateResult result = RecordWritten;
         {
             rt::BusyCursor busy;
-            if (changed)
-                result = procedures_->updateRecord(def_.offerDitto);
+            if (rewrite)
+                result = procedures_->updateRecord(changed ? def_.offerDitto : std::uint8_t(1));
         }
         switch (result) {
         case RecordWritten:
-            if (changed || data::globals().NavigationRequest == 0)
+            if (rewrite || data::globals().NavigationRequest == 0)
                 frame_.OutcomeCode = Completed;
             window().post(rt::EventKind::CloseWindow);
             return;
@@ -326,7 +343,8 @@ void RecordForm::UnsavedChangesCheck()
     stay_ = false;
     if (frame_.OutcomeCode == Completed)
         return;
-    if (!closeWithoutAsking_ && editsRecord(frame_.EntryRequest) && snapshot_.differs()) {
+    const bool edited = snapshot_.differs() || (def_.editedElsewhere && def_.editedElsewhere());
+    if (!closeWithoutAsking_ && editsRecord(frame_.EntryRequest) && edited) {
         switch (def_.question) {
         case UnsavedChangesQuestion::Save:
             switch (ShowStandardMessage(saveQuestion)) {

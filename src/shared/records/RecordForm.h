@@ -49,6 +49,12 @@ public:
     // redisplays the window.
     void call(const Procedure& procedure);
 
+    // Adds the record of an insert as OK would, without closing the window: true when it
+    // was added; a failure has been reported and the focus is back on the first field.
+    bool addRecord();
+    // Record buffer := the record as the form started editing it (a new record as primed).
+    void restoreSnapshot() { snapshot_.restore(); }
+
     std::int32_t entryRequest() const { return frame_.EntryRequest; }
     std::int32_t keptRequest() const { return KeptRequest; }
     // The record number of the placeholder an auto-numbered insert reserved; 0 when none.

@@ -31,6 +31,12 @@ struct NumberedKey {
     QString fileText; // names the file in "Record Retrieval Error" ("Checks")
 };
 
+// A unique key of a plain form's record: an insert that would duplicate it names the key.
+struct UniqueKey {
+    rt::KeyRef key;
+    QString keyText; // "HEL:KeyHelp"
+};
+
 struct RecordFormDef {
     rt::DataFile* file = nullptr; // its update and delete procedures come from RecordProcedures.h
     std::vector<rt::DataFile*> otherFiles; // held after the form's file, in this order
@@ -44,6 +50,7 @@ struct RecordFormDef {
     int firstField = 1; // the control that takes the focus on opening and after a failed save
     bool refreshWhenSized = true;
     std::optional<NumberedKey> numbering;
+    std::optional<UniqueKey> uniqueKey;
     // Fields set on every call, before the snapshot is taken.
     std::function<void()> setEveryCall;
     // Runs once the files are held, before the snapshot is taken: a form that finds its
@@ -51,6 +58,14 @@ struct RecordFormDef {
     std::function<void()> whenFilesHeld;
     // The form's defaults for a new record.
     std::function<void()> setDefaults;
+    // Run on Completed, before an insert or a change is saved.
+    std::function<void()> beforeSave;
+    // Edits the form keeps outside the record buffer (a letter in its editor): the close
+    // check counts them as a change.
+    std::function<bool()> editedElsewhere;
+    // A change request whose fields did not change still rewrites the record once, for what
+    // the comparison does not see (a blob); a collision is then reported as offerDitto 1 does.
+    bool rewriteUnchanged = false;
 };
 
 } // namespace shared

@@ -97,6 +97,12 @@ TEST_F(DevicesProgramStart, FileManagerAndManualGetTheirDataFolderArguments)
     const auto files = rt::findProgram("winfile.exe ", search({ path("bin1") }));
     ASSERT_TRUE(files);
     EXPECT_EQ(files->arguments, QStringList({ data() }));
+    QString whyNot;
+    EXPECT_FALSE(rt::findProgram("Write ruzedu.wri", search({ path("bin1") }), &whyNot));
+    EXPECT_TRUE(whyNot.contains(QStringLiteral("ruzedu.wri"))) << whyNot.toStdString();
+    QFile manualFile(data() + "/ruzedu.wri");
+    ASSERT_TRUE(manualFile.open(QIODevice::WriteOnly));
+    manualFile.close();
     const auto manual = rt::findProgram("Write ruzedu.wri", search({ path("bin1") }));
     ASSERT_TRUE(manual);
     EXPECT_EQ(manual->arguments, QStringList({ "--writer", data() + "/ruzedu.wri" }));
