@@ -6,6 +6,7 @@
 #include "data/Globals.h"
 #include "runtime/report/Printers.h"
 #include "runtime/report/testing/RecordingPrinter.h"
+#include "runtime/ui/MessageBox.h"
 #include "runtime/ui/Window.h"
 #include "runtime/ui/testing/ScriptedUser.h"
 #include "shared/procedure/RequestCodes.h"
@@ -93,6 +94,34 @@ TEST_F(ContactsContactList, TaggedContactsShowTheirMarkAndTheTagsOutliveTheList)
         EXPECT_EQ(row(w, 1).value(1), QStringLiteral("Bob"));
         w.press("Close");
     });
+}
+
+TEST_F(ContactsContactList, AddAndDeleteGoThroughTheContactForm)
+{
+    contacts::setMailRecordForm(contacts::UPDATEMAIL);
+    runList([](ScriptedUser& user, WindowDriver& w) {
+        w.pickRow(Rows, 3); // carol, whose data must not leak into the new contact
+        w.press("&Add");
+        auto form = user.window(QStringLiteral("UPDATEMAIL$QUICKWINDOW"));
+        const int first = form.control("&First, Last Name:");
+        EXPECT_EQ(form.contents(first).trimmed(), QString());
+        form.type(first, QStringLiteral("Dave"));
+        form.press("OK");
+        EXPECT_EQ(row(w, w.window().choice(Rows)).value(1), QStringLiteral("Dave")); // positioned on it
+        w.pickRow(Rows, 1); // Alice
+        w.press("&Delete");
+        user.message().answer(rt::ButtonOk); // "Confirm Delete", without the form
+        EXPECT_EQ(w.window().rowCount(Rows), 3);
+        w.press("Close");
+    });
+    contacts::setMailRecordForm({});
+    ASSERT_TRUE(data::MAIL.open());
+    data::MAIL.setOrder(data::MAI_KEYFIRSTNAME);
+    QStringList firsts;
+    while (data::MAIL.next())
+        firsts << data::MAI_FIRSTNAME.clippedText();
+    data::MAIL.close();
+    EXPECT_EQ(firsts, (QStringList { "Bob", "carol", "Dave" }));
 }
 
 TEST_F(ContactsContactList, DoorsNotYetBuiltAreDisabledAndTheZipListOpens)
