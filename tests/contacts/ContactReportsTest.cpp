@@ -13,6 +13,9 @@
 #include "shared/procedure/RequestCodes.h"
 #include "shared/tags/Tagging.h"
 
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
@@ -107,6 +110,35 @@ TEST_F(ContactsReports, TheContactListsTagsPrintInLastNameOrder)
     EXPECT_TRUE(texts.contains(QStringLiteral("(617)-555-0000"))); // Amy's fax
     EXPECT_EQ(texts.count(QStringLiteral("Fax")), 2); // the kind prints with or without a number
     EXPECT_EQ(texts.count(QStringLiteral("Date Entered")), 2);
+}
+
+// Smith, Adams and Jones tagged, printed on the "PDF File" printer into a file the user names.
+TEST_F(ContactsReports, TheTaggedReportGoesIntoThePdfFileTheUserNames)
+{
+    for (std::int32_t n : addContacts({ { "Sam", "Smith" }, { "Al", "Adams" }, { "Jo", "Jones" } }))
+        shared::SetTag_(1, n, QString());
+    rt::Printers::instance().reset();
+    ASSERT_TRUE(rt::Printers::instance().select(QStringLiteral("PDF File")));
+    QTemporaryDir out;
+    const QString pdf = QDir(out.path()).filePath(QStringLiteral("tagged.pdf"));
+    ScriptedUser::run(contacts::PRINTMAI_KEYFIRSTNAME, [&](ScriptedUser& user) {
+        user.message().answer(rt::ButtonNo); // no preview
+        user.saveDialog().save(pdf);
+        while (!user.openWindowNames().isEmpty())
+            user.settle();
+    });
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    const qsizetype adams = page.indexOf(QStringLiteral("Adams"));
+    const qsizetype jones = page.indexOf(QStringLiteral("Jones"));
+    const qsizetype smith = page.indexOf(QStringLiteral("Smith"));
+    ASSERT_GE(adams, 0) << page.toStdString();
+    EXPECT_LT(adams, jones);
+    EXPECT_LT(jones, smith);
+    EXPECT_FALSE(page.contains(QStringLiteral("Zimmer")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Report By Search Selection")));
 }
 
 TEST_F(ContactsReports, NothingTaggedPrintsNothingAndSaysNothing)
