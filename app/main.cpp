@@ -28,6 +28,8 @@ int main(int argc, char** argv)
     frame::hotButtonParameters().clear();
     checks::setChecksRecordForm(checks::UPDATECHECKS);
     contacts::setMailRecordForm(contacts::UPDATEMAIL);
+    contacts::setContactsRecordForm(contacts::UPDATECONTACTS);
+    contacts::setAppointmentsRecordForm(contacts::UPDATEAPPOINTMENTS);
     letters::installHelpKey();
 
     rt::startMainLine(frame::MAINMENU);

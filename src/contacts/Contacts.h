@@ -60,6 +60,17 @@ void SEARCHCONTACTS();
 // "Search Appointments": appointments, tagged in table 3; record form UPDATEAPPOINTMENTS.
 void SEARCHAPPOINTMENTS();
 
+// The follow-up form (UPDATECONTACTS, "Contact Information" first) and the appointment form
+// (UPDATEAPPOINTMENTS, "Appointments" first): the whole contact, added (1), changed (2) or
+// deleted (3) as SharedRequest says; the answer is 1 once saved or deleted, else 2.
+void UPDATECONTACTS();
+void UPDATEAPPOINTMENTS();
+
+// "Browse the Contact File" and "Browse the Appointment File": the follow-up and appointment
+// lists, called by the main menu without a request; they answer 2.
+void CHECKCONTACTS();
+void CHECKAPPOINTMENTS();
+
 // The record forms those search forms hand over to; each form installs itself here. Until
 // one is installed, a request other than 8 answers "cancelled" and "&Edit This" does nothing.
 void setMailRecordForm(std::function<void()> form);

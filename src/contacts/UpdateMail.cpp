@@ -4,6 +4,7 @@
 
 #include "checks/Checks.h"
 #include "contacts/CardCheck.h"
+#include "contacts/MailFormParts.h"
 #include "contacts/PhoneSlots.h"
 #include "data/Catalogue.h"
 #include "data/Globals.h"
@@ -51,15 +52,6 @@ struct MailControls {
     int help = 0;
 };
 
-// One prompt and its entry on the first tab.
-struct LabelledEntry {
-    const char* prompt;
-    rt::FieldRef field;
-    const char* picture;
-    int x, y, promptWidth, width;
-    const char* tip;
-};
-
 class MailWindowBuilder {
 public:
     MailWindowBuilder(rt::WindowDef& w, MailControls& c, bool adding)
@@ -90,18 +82,8 @@ public:
     }
 
 private:
-    int add(rt::ControlDef d, int tab) { return w_.add(std::move(d.onTab(c_.sheet, tab))); }
-
-    int entry(int tab, const LabelledEntry& e)
-    {
-        if (*e.prompt)
-            add(rt::ControlDef::prompt(QString::fromUtf8(e.prompt)).at(e.x, e.y + 2, e.promptWidth, 10), tab);
-        rt::ControlDef d = rt::ControlDef::entry(shared::bindField(e.field, QString::fromLatin1(e.picture)))
-                               .at(e.x + e.promptWidth + 2, e.y, e.width, 12);
-        if (*e.tip)
-            d.tip(QString::fromUtf8(e.tip));
-        return add(std::move(d), tab);
-    }
+    int add(rt::ControlDef d, int tab) { return TabBuilder(w_, c_.sheet, tab).add(std::move(d)); }
+    int entry(int tab, const LabelledEntry& e) { return TabBuilder(w_, c_.sheet, tab).entry(e); }
 
     void nameAndAddressTab()
     {
@@ -227,83 +209,20 @@ private:
 
     void contactTab()
     {
-        using namespace data;
-        using rt::ControlDef;
-        constexpr int tab = 3;
-        const int followUp = add(ControlDef::option(QStringLiteral("Follow Up"),
-                                     shared::bindField(MAI_FOLLOWUP, QStringLiteral("@s20")))
-                                     .at(8, 22, 120, 90),
-            tab);
-        const char* kinds[]
-            = { "Call Back", "They Will Call Back", "Follow With Letter", "Make Appointment", "Finished" };
-        int y = 34;
-        for (const char* kind : kinds) {
-            w_.add(ControlDef::radio(QString::fromLatin1(kind)).in(followUp).at(14, y, 110, 12));
-            y += 14;
-        }
-        add(ControlDef::prompt(QStringLiteral("Cont Date")).at(140, 24, 40, 10), tab);
-        add(ControlDef::dropList(shared::bindField(MAI_CONTDATE, QStringLiteral("@s3")),
-                QStringLiteral("Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec").split(u'|'))
-                .at(182, 22, 40, 12),
-            tab);
-        entry(tab, { "Cont Day:", MAI_CONTDAY, "@n2", 140, 40, 40, 20, "" });
-        add(ControlDef::group(QStringLiteral("E-Mail Address")).at(250, 20, 150, 64), tab);
-        const rt::FieldRef mails[] = { MAI_EMAIL1, MAI_EMAIL2, MAI_EMAIL3 };
-        for (int i = 0; i < 3; ++i)
-            add(ControlDef::entry(shared::bindField(mails[i], QStringLiteral("@s20")))
-                    .at(258, 32 + i * 16, 134, 12),
-                tab);
-        add(ControlDef::prompt(QStringLiteral("Contact Notes:")).at(8, 118, 80, 10), tab);
-        add(ControlDef::text(shared::bindMemo(MAI_CONTACTNOTES)).at(8, 130, 236, 92), tab);
-        add(ControlDef::prompt(QStringLiteral("Contact Results")).at(250, 118, 80, 10), tab);
-        add(ControlDef::text(shared::bindMemo(MAI_CONTACTRESULTS)).at(250, 130, 236, 92), tab);
+        TabBuilder tab(w_, c_.sheet, 3);
+        addContactInformation(tab);
     }
 
     void appointmentsTab()
     {
-        using namespace data;
-        using rt::ControlDef;
-        constexpr int tab = 4;
-        entry(tab,
-            { "Appoitment Type:", MAI_APPOITMENTTYPE, "@s20", 8, 24, 76, 90,
-                "Appointment Type: ie Business - Social - Birthday - etc." });
-        entry(tab, { "Appointment Date:", MAI_APPOINTMENTDATE, "@d1", 8, 40, 76, 50, "" });
-        entry(tab, { "Appointment Time:", MAI_APPOINTMENTTIME, "@P##:##P", 8, 56, 76, 30, "" });
-        add(ControlDef::check(QStringLiteral("AM"), shared::bindField(MAI_AM, QStringLiteral("@s2")))
-                .at(124, 56, 28, 12),
-            tab);
-        add(ControlDef::check(QStringLiteral("PM"), shared::bindField(MAI_PM, QStringLiteral("@s20")))
-                .at(156, 56, 28, 12),
-            tab);
-        entry(tab, { "Appointment Subject:", MAI_APPOINTMENTSUBJECT, "@s30", 8, 72, 76, 140, "" });
-        add(ControlDef::prompt(QStringLiteral("Appointment Notes:")).at(8, 90, 80, 10), tab);
-        add(ControlDef::text(shared::bindMemo(MAI_APPOINTMENTNOTES)).at(8, 102, kWidth - 24, 120), tab);
+        TabBuilder tab(w_, c_.sheet, 4);
+        addAppointment(tab, kWidth);
     }
 
     rt::WindowDef& w_;
     MailControls& c_;
     bool adding_;
 };
-
-// "More Notes" only ever says whether further notes exist.
-void keepMoreNotesInStep()
-{
-    if (data::MAI_NOTES3.text().trimmed().isEmpty())
-        data::MAI_CHECK1.clear();
-    else
-        data::MAI_CHECK1.set(u"X");
-}
-
-void primeNewContact()
-{
-    using namespace data;
-    MAI_LETTERS.setBytes({});
-    MAI_PHONE1.set(u"Home Phone");
-    MAI_PHONE2.set(u"Work Phone");
-    MAI_PHONE3.set(u"Fax");
-    MAI_PHONE4.set(u"Cell Phone");
-    MAI_PHONE5.set(u"Voice Mail");
-}
 
 class ContactForm {
 public:

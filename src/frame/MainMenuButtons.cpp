@@ -40,8 +40,8 @@ void openHelp()
 const std::array<ToolbarButtonDef, 16> toolbar { {
     { 6, u"Import & Export Files", kStandardTransferIcon, transfer::IMPORTWINDOW },
     { 7, u"Print Blank Checks", "PC04.ICO", nullptr }, // ZERO, then PRINTBLANKCKECKBROWSE
-    { 8, u"Check Appointments", "CLOCK01.ICO", nullptr }, // CHECKAPPOINTMENTS
-    { 9, u"Check Contacts", "CRDFLE10.ICO", nullptr }, // CHECKCONTACTS
+    { 8, u"Check Appointments", "CLOCK01.ICO", contacts::CHECKAPPOINTMENTS },
+    { 9, u"Check Contacts", "CRDFLE10.ICO", contacts::CHECKCONTACTS },
     { 10, u"Monthly Drafts", "PC02.ICO", nullptr }, // MONTHLYDRAFTS
     { 11, u"Check Register And Reprint Checks", "NOTE14.ICO", nullptr }, // PRINTEDCHECKS
     { 12, u"Post And Print Checks", "CHECK.ICO", checks::POSTCHECKS },

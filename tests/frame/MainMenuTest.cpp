@@ -230,8 +230,8 @@ TEST_F(FrameMainMenu, ToolbarButtonsCarryTheirTipsAndOnlyBuiltFunctionsWork)
     const Expected expected[] = {
         { 6, "Import & Export Files", "IMPORTWINDOW$WINDOW", true },
         { 7, "Print Blank Checks", nullptr },
-        { 8, "Check Appointments", nullptr },
-        { 9, "Check Contacts", nullptr },
+        { 8, "Check Appointments", "CHECKAPPOINTMENTS$QUICKWINDOW", true },
+        { 9, "Check Contacts", "CHECKCONTACTS$QUICKWINDOW", true },
         { 10, "Monthly Drafts", nullptr },
         { 11, "Check Register And Reprint Checks", nullptr },
         { 12, "Post And Print Checks", "POSTCHECKS$QUICKWINDOW", true },
