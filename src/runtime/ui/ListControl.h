@@ -44,11 +44,18 @@ public:
     QTableView* view() const { return view_; }
     QScrollBar* scrollBar() const { return thumb_; }
 
+    // Whether the columns are wider than the room the control gives them.
+    bool needsHorizontalBar() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    int columnRoom() const;
+    int columnsWidth() const;
+    void fitColumns();
     void post(EventKind kind, int key = 0, const QString& text = {});
     bool alerted(int key) const;
     bool handleKey(class QKeyEvent* e);
@@ -61,6 +68,10 @@ private:
     bool alertPrintable_ = false;
     bool updating_ = false;
     std::function<void(Event)> sink_;
+    std::vector<int> columnWidths_; // in pixels, as the format gives them
+    int slack_ = 0; // how far columns may overrun their room and still be made to fit
+    bool userSized_ = false;
+    bool fitting_ = false;
 };
 
 } // namespace rt

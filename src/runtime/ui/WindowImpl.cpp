@@ -1,6 +1,8 @@
 #include "runtime/ui/WindowImpl.h"
 
 #include "runtime/ui/AutoLayout.h"
+#include "runtime/ui/EntryEditing.h"
+#include "runtime/ui/InputGate.h"
 #include "runtime/ui/ListControl.h"
 #include "runtime/ui/OpenWindows.h"
 #include "runtime/ui/Pictures.h"
@@ -30,6 +32,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <stdexcept>
 
 namespace rt {
@@ -99,8 +102,23 @@ WindowImpl::WindowImpl(Window& o, const WindowDef& d)
         else
             pressDefaultButton();
     };
-    hooks.activated = [this] { post(Event { EventKind::GainFocus }); };
+    hooks.activated = [this] {
+        // A window that waits behind a newer one of its thread hands the activation on.
+        if (Window* front = windowInFrontOf(owner)) {
+            QPointer<WindowFrame> to = static_cast<WindowFrame*>(front->widget());
+            QMetaObject::invokeMethod(
+                this,
+                [to] {
+                    if (to && to->owner())
+                        bringForward(*to->owner());
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        post(Event { EventKind::GainFocus });
+    };
     frame = new WindowFrame(std::move(hooks));
+    frame->setOwner(&owner);
     frame->setObjectName(def.name);
     frame->setWindowTitle(def.title);
     frame->setFont(windowFont);
@@ -238,7 +256,26 @@ void WindowImpl::applyGeometry(ControlState& c)
 {
     if (!c.widget || c.def.isOnToolbar() || c.def.kind() == ControlKind::Tab)
         return;
-    c.widget->setGeometry(scale.toPixels(c.rect));
+    // Edges are converted so that neighbours meet, except for the sizes a resize keeps: a
+    // button (or a box's height) converted from its edges would gain or lose a pixel by
+    // where it stands.
+    QRect r = scale.toPixels(c.rect);
+    switch (c.def.kind()) {
+    case ControlKind::Button:
+    case ControlKind::Check:
+    case ControlKind::Radio:
+        r.setSize(scale.toPixels(c.rect.size()));
+        break;
+    case ControlKind::Entry:
+    case ControlKind::Combo:
+    case ControlKind::DropList:
+    case ControlKind::Spin:
+        r.setHeight(scale.yToPixels(c.rect.height));
+        break;
+    default:
+        break;
+    }
+    c.widget->setGeometry(r);
 }
 
 bool WindowImpl::shown(int n) const
@@ -334,14 +371,9 @@ void WindowImpl::refresh(ControlState& c)
     QSignalBlocker block(c.widget);
     QString v = b->display();
     switch (c.def.kind()) {
-    case ControlKind::Entry: {
-        auto* e = static_cast<QLineEdit*>(c.widget);
-        if (e->text() != v)
-            e->setText(v);
-        e->setModified(false);
-        e->setCursorPosition(0);
+    case ControlKind::Entry:
+        showInEntry(*static_cast<QLineEdit*>(c.widget), b->entryRules(), v);
         break;
-    }
     case ControlKind::String:
         static_cast<QLabel*>(c.widget)->setText(isSymbolFont(c.def.fontDef().family) ? symbolText(v) : v);
         break;
@@ -404,7 +436,7 @@ QString WindowImpl::current(const ControlState& c) const
         return c.action ? withoutMnemonic(c.action->text()) : QString();
     switch (c.def.kind()) {
     case ControlKind::Entry:
-        return static_cast<QLineEdit*>(w)->text();
+        return entryContents(*static_cast<QLineEdit*>(w));
     case ControlKind::Prompt:
     case ControlKind::String:
     case ControlKind::Image:
@@ -447,6 +479,9 @@ void WindowImpl::commit(ControlState& c, bool pressDefault)
         return;
     QString typed = current(c);
     c.lastCommitted = typed;
+    // Handed to the program: from now on a redisplay shows what the program makes of it.
+    if (auto* e = c.def.kind() == ControlKind::Entry ? static_cast<QLineEdit*>(c.widget) : nullptr)
+        e->setModified(false);
     OwnThreadScope own(fiber);
     if (!c.def.isReadOnly() && !store(c, typed)) {
         post(Event { EventKind::Rejected, c.number });
@@ -510,12 +545,16 @@ void WindowImpl::open()
     if (!s.inFiber())
         throw std::logic_error("windows open on runtime threads: " + def.name.toStdString());
     fiber = s.currentFiber();
+    installInputGate();
     Window* below = topWindowOf(fiber);
-    if (below && below->widget()) {
-        // Owned by the thread's newest window and modal to it alone.
-        frame->setParent(below->widget(), frame->windowFlags() | Qt::Window);
-        frame->setWindowModality(Qt::WindowModal);
+    // Transient for its caller's window, else for the program's first window (the main menu),
+    // so that the window manager keeps it above; only its own thread's windows wait behind it.
+    Window* caller = below;
+    if (!caller) {
+        const std::vector<Window*> open = openWindows();
+        caller = open.empty() ? nullptr : open.front();
     }
+    ownBy(caller ? caller->widget() : nullptr);
     placeOnScreen(below);
     queue.push_front(Event { EventKind::OpenWindow });
     registerOpenWindow(&owner);
@@ -560,6 +599,38 @@ void WindowImpl::close()
         t->widget()->activateWindow();
 }
 
+void WindowImpl::fitToolBar()
+{
+    if (!toolBar || !frame)
+        return;
+    const int need = toolBar->sizeHint().width();
+    if (frame->minimumWidth() == frame->maximumWidth()) {
+        if (frame->width() < need)
+            frame->setFixedWidth(need);
+        return;
+    }
+    if (frame->minimumWidth() < need)
+        frame->setMinimumWidth(need);
+    if (frame->width() < need)
+        frame->resize(need, frame->height());
+}
+
+// An owned window is a dialog of its owner's, which the window system keeps above the owner
+// (on X11 only a dialog carries WM_TRANSIENT_FOR); a window without one is a plain window.
+void WindowImpl::ownBy(QWidget* ownerFrame)
+{
+    Qt::WindowFlags flags = Qt::Window;
+    if (ownerFrame) {
+        flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+            | Qt::WindowMinimizeButtonHint;
+        if (def.resizable)
+            flags |= Qt::WindowMaximizeButtonHint;
+    } else if (def.resizable) {
+        flags |= Qt::WindowMaximizeButtonHint;
+    }
+    frame->setParent(ownerFrame, flags);
+}
+
 // A newer window of the thread may still be open when this one goes: it must neither be
 // hidden with this frame nor deleted with it, so it passes to the window below this one.
 void WindowImpl::handOverOwnedWindows()
@@ -571,8 +642,10 @@ void WindowImpl::handOverOwnedWindows()
     for (WindowFrame* owned : frame->findChildren<WindowFrame*>(Qt::FindDirectChildrenOnly)) {
         const QPoint at = owned->pos();
         const bool visible = owned->isVisible();
-        owned->setParent(below, owned->windowFlags() | Qt::Window);
-        owned->setWindowModality(below ? Qt::WindowModal : Qt::NonModal);
+        if (Window* w = owned->owner())
+            w->impl().ownBy(below);
+        else
+            owned->setParent(below, owned->windowFlags());
         owned->move(at);
         if (visible)
             owned->show();
@@ -654,6 +727,13 @@ bool WindowImpl::eventFilter(QObject* watched, QEvent* event)
     };
     switch (event->type()) {
     case QEvent::FocusIn:
+        if (auto* e = c->def.kind() == ControlKind::Entry ? qobject_cast<QLineEdit*>(w) : nullptr) {
+            // Tab selects an entry's text; a pattern entry would put the caret on its first blank.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (!e->inputMask().isEmpty()
+                && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
+                QMetaObject::invokeMethod(e, &QLineEdit::selectAll, Qt::QueuedConnection);
+        }
         post(Event { EventKind::Selected, n });
         if (!statusFields.empty() && !c->def.messageText().isEmpty())
             statusFields[0]->setText(c->def.messageText());
@@ -664,12 +744,15 @@ bool WindowImpl::eventFilter(QObject* watched, QEvent* event)
             commit(*c, false);
         return false;
     case QEvent::KeyPress: {
-        int key = keyOf(static_cast<QKeyEvent*>(event));
+        auto* k = static_cast<QKeyEvent*>(event);
+        int key = keyOf(k);
         if (!c->list && std::find(c->alertKeys.begin(), c->alertKeys.end(), key) != c->alertKeys.end()) {
-            post(Event { EventKind::AlertKey, n, key, static_cast<QKeyEvent*>(event)->text() });
+            post(Event { EventKind::AlertKey, n, key, k->text() });
             return true;
         }
-        return refusesInput(*c) && !movesOn(static_cast<QKeyEvent*>(event)->key());
+        if (c->def.kind() == ControlKind::Entry && c->def.binding() && w == c->widget)
+            beforeEntryKey(*static_cast<QLineEdit*>(w), c->def.binding()->entryRules(), *k);
+        return refusesInput(*c) && !movesOn(k->key());
     }
     case QEvent::MouseButtonPress:
         // A right button the procedure asked to hear on a control is its alert key.

@@ -96,6 +96,10 @@ public:
     void open();
     void close();
     void handOverOwnedWindows();
+    // Makes the window at least as wide as its toolbar, which then never folds its buttons
+    // into an overflow menu over the window's controls.
+    void fitToolBar();
+    void ownBy(QWidget* ownerFrame); // nullptr: a window of its own
     int popup(const QString& items);
     void startTimer();
 
