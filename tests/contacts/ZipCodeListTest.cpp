@@ -114,6 +114,32 @@ TEST_F(ContactsZipCode, TypingIntoTheCityLocatesAndTheLocatorKeepsWhatWasTyped)
     });
 }
 
+// Tab goes round every control a user can click, the list included, and leaves the list
+// without moving its highlight.
+TEST_F(ContactsZipCode, TabGoesRoundEveryControlAndLeavesTheListAsItWas)
+{
+    runZipCode(shared::SelectRecord, [](ScriptedUser&, WindowDriver& w) {
+        w.activate();
+        rt::Window& win = w.window();
+        QWidget* list = win.impl().at(ZipList).list->view();
+        win.select(ZipList);
+        ASSERT_EQ(w.focusWidget(), list);
+        const QString highlighted = highlightedCity(w);
+        std::vector<QWidget*> reached;
+        for (int i = 0; i < 12; ++i) {
+            w.pressKey(Qt::Key_Tab);
+            if (w.focusWidget() == list)
+                break;
+            reached.push_back(w.focusWidget());
+        }
+        ASSERT_EQ(w.focusWidget(), list) << "Tab did not come round to the list";
+        EXPECT_EQ(highlightedCity(w), highlighted);
+        for (int c : { int(CityLocator), int(SelectButton), int(CloseButton) })
+            EXPECT_NE(std::find(reached.begin(), reached.end(), win.widget(c)), reached.end()) << c;
+        w.press("Close");
+    });
+}
+
 // Where the text of a prompt or an entry stands: the top of its line of text, in the window.
 int textTop(QWidget* w)
 {

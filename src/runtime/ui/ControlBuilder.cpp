@@ -45,8 +45,8 @@ Qt::Alignment alignmentOf(Align a, Qt::Alignment otherwise, Qt::Alignment vertic
     }
 }
 
-// Static text stands at the top of its box, as the window system draws it: a box that grows
-// with the window then keeps its text level with the entry beside it, which keeps its height.
+// Static text is set from the top of its box, at the inset it had in the box it was designed in
+// (WindowImpl::keepTextWhereDesigned), not centred in whatever height the box grows to.
 constexpr Qt::Alignment kStaticTextVertical = Qt::AlignTop;
 
 int ceilDiv(int a, int b)

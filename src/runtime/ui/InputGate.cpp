@@ -26,6 +26,8 @@ bool isInput(QEvent::Type t)
     case QEvent::ShortcutOverride:
     case QEvent::Shortcut:
     case QEvent::ContextMenu:
+    case QEvent::ToolTip:
+    case QEvent::WhatsThis:
     case QEvent::Enter: // no hover look on a window that waits; Leave still clears one
     case QEvent::HoverEnter:
     case QEvent::HoverMove:

@@ -217,6 +217,8 @@ ListControl::ListControl(
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the next control, as everywhere else, instead of walking its cells.
+    view_->setTabKeyNavigation(false);
     view_->setShowGrid(false);
     view_->setWordWrap(false);
     view_->verticalHeader()->hide();

@@ -33,6 +33,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <stdexcept>
 
 namespace rt {
@@ -93,7 +94,15 @@ WindowImpl::WindowImpl(Window& o, const WindowDef& d)
     scale = DialogUnitScale::forFont(windowFont);
 
     WindowFrame::Hooks hooks;
-    hooks.closeRequested = [this](int key) { post(Event { EventKind::CloseWindow, 0, key }); };
+    hooks.closeRequested = [this](int key) {
+        // The close box of a window that waits behind a newer one of its thread is the newer
+        // one's business first.
+        if (Window* front = windowInFrontOf(owner)) {
+            bringForward(*front);
+            return;
+        }
+        post(Event { EventKind::CloseWindow, 0, key });
+    };
     hooks.enterPressed = [this] {
         QWidget* f = frame ? frame->focusWidget() : nullptr;
         int n = controlOf(f);
@@ -272,10 +281,32 @@ void WindowImpl::applyGeometry(ControlState& c)
     case ControlKind::Spin:
         r.setHeight(scale.yToPixels(c.rect.height));
         break;
+    case ControlKind::Prompt:
+    case ControlKind::String:
+        keepTextWhereDesigned(c);
+        break;
     default:
         break;
     }
     c.widget->setGeometry(r);
+}
+
+// Static text stands where it stood in the box it was designed in, centred in that height: a
+// box that grows with the window then moves its text down only as far as the box moves, level
+// with the entry beside it, whose height stays.
+void WindowImpl::keepTextWhereDesigned(ControlState& c)
+{
+    auto* l = qobject_cast<QLabel*>(c.widget);
+    if (!l)
+        return;
+    if (c.designHeight == 0)
+        c.designHeight = c.rect.height;
+    const QFontMetrics fm(l->font());
+    const int lines = int(l->text().count(u'\n')) + 1;
+    const int text = fm.height() + (lines - 1) * fm.lineSpacing();
+    const int inset = std::max(0, (scale.yToPixels(c.designHeight) - text) / 2);
+    if (l->contentsMargins().top() != inset)
+        l->setContentsMargins(0, inset, 0, 0);
 }
 
 bool WindowImpl::shown(int n) const

@@ -43,6 +43,7 @@ struct ControlState {
     QButtonGroup* radios = nullptr; // option groups
     ListControl* list = nullptr;
     DluRect rect;
+    int designHeight = 0; // the height it was built with, in dialog units
     bool hidden = false;
     bool enabled = true;
     int tabIndex = -1; // tabs: the page's index in the sheet
@@ -75,6 +76,7 @@ public:
     void applyColors(ControlState& c);
     void placeOnScreen(Window* below);
     void applyGeometry(ControlState& c);
+    void keepTextWhereDesigned(ControlState& c);
     void applyVisibility();
     void applyEnabled();
     void applyReadOnly(ControlState& c);

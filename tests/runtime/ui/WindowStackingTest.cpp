@@ -84,6 +84,7 @@ TEST(UiWindowStacking, ACalleeIsTransientForItsCallerAndItsCallerTakesNoInput)
             menu.activate();
             click(user, menu, 1);
             QTest::keyClick(menu.window().widget(1), Qt::Key_Space);
+            menu.window().widget()->close(); // its close box waits too
             user.settle();
             EXPECT_EQ(log, (Log { "MENU$WINDOW Call" }));
             EXPECT_EQ(QApplication::activeWindow(), list.window().widget());
@@ -95,6 +96,7 @@ TEST(UiWindowStacking, ACalleeIsTransientForItsCallerAndItsCallerTakesNoInput)
             EXPECT_TRUE(user.isOpen("LIST$WINDOW")) << "the list waits behind its form";
             click(user, form, 1);
             click(user, list, 2);
+            EXPECT_TRUE(user.isOpen("MENU$WINDOW")) << "the menu closed by the click made while it waited";
             click(user, menu, 2);
         });
     EXPECT_EQ(log,
