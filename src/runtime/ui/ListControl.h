@@ -2,7 +2,9 @@
 // The list control: a page of rows in columns, shown by a table view over a model that
 // holds only that page. In page-at-a-time mode the keys, the wheel and the scroll bar do
 // not move through the rows themselves: they report scroll events, and the procedure
-// refills the page. The scroll bar is the control's own, a thumb from 0 to 100.
+// refills the page. The scroll bar is the control's own, a thumb from 0 to 100. Cells show
+// (and are named to screen readers) without the blanks that pad them to their pictures, the
+// columns are fitted to the control, and the rows that fit follow from its size alone.
 
 #include "runtime/ui/ControlDef.h"
 #include "runtime/ui/DialogUnits.h"
