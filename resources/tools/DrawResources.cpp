@@ -434,6 +434,167 @@ void gear(QPainter& p)
     p.drawEllipse(c, 6, 6);
 }
 
+// The frame toolbar's icons are shown at 16 pixels: bold shapes, strokes four pixels wide.
+QPen boldOutline()
+{
+    return outline(3.0);
+}
+
+// A sheet for the record buttons, a little to the left so that a mark fits at its corner.
+void recordSheet(QPainter& p)
+{
+    p.save();
+    p.setPen(boldOutline());
+    p.setBrush(kPaper);
+    p.drawRoundedRect(QRectF(5, 3, 28, 38), 3, 3);
+    p.setPen(QPen(kDarkGrey, 3, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(11, 12 + i * 8), QPointF(27, 12 + i * 8));
+    p.restore();
+}
+
+// A round badge at the lower right with a mark drawn on it.
+void badge(QPainter& p, const QColor& fill, const std::function<void(QPainter&)>& mark)
+{
+    p.setPen(boldOutline());
+    p.setBrush(fill);
+    p.drawEllipse(QRectF(22, 22, 24, 24));
+    p.setPen(QPen(Qt::white, 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    mark(p);
+}
+
+void insertRecord(QPainter& p)
+{
+    recordSheet(p);
+    badge(p, kGreen, [](QPainter& q) {
+        q.drawLine(QPointF(34, 28), QPointF(34, 40));
+        q.drawLine(QPointF(28, 34), QPointF(40, 34));
+    });
+}
+
+void changeRecord(QPainter& p)
+{
+    recordSheet(p);
+    // A thick pencil across the sheet's corner, its point down at the left.
+    p.save();
+    p.translate(25, 44);
+    p.rotate(45);
+    p.setPen(boldOutline());
+    p.setBrush(kYellow);
+    p.drawRect(QRectF(-5.5, -34, 11, 24));
+    p.setBrush(kRed);
+    p.drawRect(QRectF(-5.5, -40, 11, 6));
+    QPainterPath tip;
+    tip.moveTo(-5.5, -10);
+    tip.lineTo(5.5, -10);
+    tip.lineTo(0, 0);
+    tip.closeSubpath();
+    p.setBrush(QColor(0xe8, 0xc9, 0x9b));
+    p.drawPath(tip);
+    p.restore();
+}
+
+void deleteRecord(QPainter& p)
+{
+    recordSheet(p);
+    badge(p, kRed, [](QPainter& q) {
+        q.drawLine(QPointF(29.5, 29.5), QPointF(38.5, 38.5));
+        q.drawLine(QPointF(38.5, 29.5), QPointF(29.5, 38.5));
+    });
+}
+
+void selectRecord(QPainter& p)
+{
+    QPainterPath tick;
+    tick.moveTo(7, 25);
+    tick.lineTo(19, 38);
+    tick.lineTo(42, 10);
+    p.setPen(QPen(kOutline, 11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tick);
+    p.setPen(QPen(kGreen, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tick);
+}
+
+// A triangle pointing up (or down), its base `width` wide, its tip at `tipY`.
+void arrowhead(QPainter& p, qreal tipY, bool up, qreal width = 34, qreal height = 16)
+{
+    const qreal baseY = up ? tipY + height : tipY - height;
+    QPainterPath t;
+    t.moveTo(24, tipY);
+    t.lineTo(24 + width / 2, baseY);
+    t.lineTo(24 - width / 2, baseY);
+    t.closeSubpath();
+    p.setPen(boldOutline());
+    p.setBrush(kBlue);
+    p.drawPath(t);
+}
+
+void bar(QPainter& p, qreal y)
+{
+    p.setPen(boldOutline());
+    p.setBrush(kBlue);
+    p.drawRoundedRect(QRectF(7, y, 34, 7), 2, 2);
+}
+
+// The moves through a list: to its first or last page, a page, a record, up or down.
+void firstPage(QPainter& p)
+{
+    bar(p, 5);
+    arrowhead(p, 17, true);
+    arrowhead(p, 29, true);
+}
+
+void lastPage(QPainter& p)
+{
+    arrowhead(p, 19, false);
+    arrowhead(p, 31, false);
+    bar(p, 36);
+}
+
+void priorPage(QPainter& p)
+{
+    arrowhead(p, 7, true);
+    arrowhead(p, 23, true);
+}
+
+void nextPage(QPainter& p)
+{
+    arrowhead(p, 25, false);
+    arrowhead(p, 41, false);
+}
+
+void priorRecord(QPainter& p)
+{
+    arrowhead(p, 13, true, 38, 22);
+}
+
+void nextRecord(QPainter& p)
+{
+    arrowhead(p, 35, false, 38, 22);
+}
+
+void locateRecord(QPainter& p)
+{
+    p.setPen(QPen(kOutline, 8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(30, 30), QPointF(42, 42));
+    p.setPen(boldOutline());
+    p.setBrush(kBlue.lighter(160));
+    p.drawEllipse(QRectF(5, 5, 28, 28));
+}
+
+// Help: a question mark on a blue disc.
+void help(QPainter& p)
+{
+    QRadialGradient disc(QPointF(19, 17), 26);
+    disc.setColorAt(0, kBlue.lighter(135));
+    disc.setColorAt(1, kBlue.darker(110));
+    p.setPen(boldOutline());
+    p.setBrush(disc);
+    p.drawEllipse(QRectF(3, 3, 42, 42));
+    glyph(p, QRectF(3, 2, 42, 42), QStringLiteral("?"), Qt::white, 34);
+}
+
 struct Icon {
     const char* name;
     std::function<void(QPainter&)> draw;
@@ -469,6 +630,20 @@ const Icon kIcons[] = {
     { "FONTS.ICO", fonts },
     { "CONFIG.ICO", gear },
     { "PHONE11.ICO", phone },
+    // the help button of the main menu and of the frame toolbar
+    { "HELP.ICO", help },
+    // the frame toolbar of the lists
+    { "TBINSERT.ICO", insertRecord },
+    { "TBCHANGE.ICO", changeRecord },
+    { "TBDELETE.ICO", deleteRecord },
+    { "TBSELECT.ICO", selectRecord },
+    { "TBLAST.ICO", lastPage },
+    { "TBFIRST.ICO", firstPage },
+    { "TBPGDOWN.ICO", nextPage },
+    { "TBPGUP.ICO", priorPage },
+    { "TBDOWN.ICO", nextRecord },
+    { "TBUP.ICO", priorRecord },
+    { "TBLOCATE.ICO", locateRecord },
 };
 
 bool writeIcon(const QString& folder, const Icon& icon)

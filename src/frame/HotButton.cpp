@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QCursor>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -64,6 +65,7 @@ HotButton::HotButton(QWidget* parent)
     static const bool accessible = (QAccessible::installFactory(accessibleFor), true);
     Q_UNUSED(accessible);
     setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 int HotButton::setup(const HotButtonParameters& parameters, const HotButtonControls& controls)
@@ -235,6 +237,13 @@ void HotButton::paintEvent(QPaintEvent*)
     const int bevelWidth = has(BevelStyles) ? 2 : 1;
     if (bevel_ != Bevel::Flat)
         qDrawShadePanel(&p, panel_, palette(), bevel_ == Bevel::Lowered, bevelWidth);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = panel_.adjusted(bevelWidth + 1, bevelWidth + 1, -bevelWidth - 1, -bevelWidth - 1);
+        focus.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
 
     QPixmap icon = pixmapFor(image_);
     if (!icon.isNull() && !isEnabled()) {
@@ -321,6 +330,52 @@ void HotButton::leaveEvent(QEvent* event)
         handleEvent({ RegionEvent::Left, {} });
     }
     QWidget::leaveEvent(event);
+}
+
+// The keyboard presses the button as a whole click: Enter at once, Space on its release,
+// showing the pressed look while it is held.
+void HotButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        activate();
+        return;
+    }
+    if (plain && event->key() == Qt::Key_Space) {
+        if (!event->isAutoRepeat() && isEnabled()) {
+            spaceHeld_ = true;
+            showPressed();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void HotButton::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && spaceHeld_) {
+        spaceHeld_ = false;
+        showNormal();
+        activate();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void HotButton::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void HotButton::focusOutEvent(QFocusEvent* event)
+{
+    if (spaceHeld_) {
+        spaceHeld_ = false;
+        showNormal();
+    }
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 // A button disabled while hovered or held must not come back pressed.

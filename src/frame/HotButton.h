@@ -3,7 +3,8 @@
 // look while the mouse is over the panel and a pressed look while the mouse button is
 // held on it, plays its sounds, and reports a click only when the release happens inside
 // the panel. Sliding off a pressed button releases its look; sliding back presses it again.
-// A disabled button draws greyed and ignores the mouse, but still shows its tip.
+// A disabled button draws greyed and ignores the mouse, but still shows its tip. Tab reaches
+// an enabled button, which then shows a focus mark around its panel; Space or Enter presses it.
 
 #include "frame/HotButtonParameters.h"
 
@@ -73,6 +74,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
 
@@ -104,6 +109,7 @@ private:
     bool shifted_ = false;
     bool held_ = false;
     bool over_ = false; // the mouse is over the panel
+    bool spaceHeld_ = false; // Space is down on the focused button
 };
 
 } // namespace frame

@@ -14,6 +14,7 @@
 #include "shared/procedure/StandardMessage.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <vector>
 
 namespace frame {
@@ -55,6 +56,7 @@ rt::WindowDef menuWindow(std::vector<PictureButtonControls>& buttonControls)
                     .onToolbar()
                     .icon(QLatin1String(b.icon))
                     .tip(QString::fromUtf16(b.tip))
+                    .named(QString::fromUtf16(b.name))
                     .disabled(b.action == nullptr));
 
     def.add(rt::ControlDef::image(QStringLiteral("125021.JPG")).at(0, 0, 400, 267));
@@ -157,6 +159,17 @@ private:
             QObject::connect(buttons_[i], &HotButton::clicked, buttons_[i],
                 [this, region] { w().post(rt::EventKind::Accepted, region); });
         }
+        tabThroughPictureButtonsLeftToRight();
+    }
+
+    // Tab goes from the toolbar to the picture buttons in the order they stand, the exit last.
+    void tabThroughPictureButtonsLeftToRight()
+    {
+        std::vector<HotButton*> row = buttons_;
+        std::stable_sort(row.begin(), row.end(),
+            [](const HotButton* a, const HotButton* b) { return a->geometry().x() < b->geometry().x(); });
+        for (std::size_t i = 1; i < row.size(); ++i)
+            QWidget::setTabOrder(row[i - 1], row[i]);
     }
 
     // The button draws the icon, the panel and the label itself, in their places.

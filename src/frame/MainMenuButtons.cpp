@@ -45,11 +45,12 @@ const std::array<ToolbarButtonDef, 16> toolbar { {
     { 10, u"Monthly Drafts", "PC02.ICO", nullptr }, // MONTHLYDRAFTS
     { 11, u"Check Register And Reprint Checks", "NOTE14.ICO", nullptr }, // PRINTEDCHECKS
     { 12, u"Post And Print Checks", "CHECK.ICO", checks::POSTCHECKS },
-    { 13, u"", "WINCALC.ICO", runCalculator }, { 14, u"Windows File Manager", "FILES04.ICO", runFileManager },
+    { 13, u"", "WINCALC.ICO", runCalculator, u"Calculator" },
+    { 14, u"Windows File Manager", "FILES04.ICO", runFileManager },
     { 15, u"Invoice Files", "PAGE.ICO", nullptr }, // SharedRequest 4, then SELECTCOMPANY
     { 16, u"Paint Brush", "PBRUSH4.ICO", runPaintProgram },
     { 17, u"Word Processor", "NOTE17.ICO", nullptr }, // WORD
-    { 18, u"Help - Print Manual", kStandardHelpIcon, openHelp },
+    { 18, u"Help - Print Manual", "HELP.ICO", openHelp },
     { 19, u"Telephone Area Codes", "PHONE10.ICO", contacts::AREACODES },
     { 20, u"Zip Codes", "MAIL16B.ICO", contacts::ZIPCODE },
     { 21, u"Names & Information Files", "CRDFLE04.ICO", contacts::BROWSEMAIL },

@@ -17,6 +17,7 @@ struct ToolbarButtonDef {
     const char16_t* tip; // u"": none
     const char* icon;
     MenuAction action; // nullptr: not available yet
+    const char16_t* name = u""; // what assistive technology calls a button without a tip
 };
 
 struct PictureButtonDef {

@@ -21,8 +21,6 @@ QPixmap resolve(const QString& name)
 {
     if (name.compare(QLatin1String(kStandardTransferIcon), Qt::CaseInsensitive) == 0)
         return desktopIcon(QStyle::SP_BrowserReload);
-    if (name.compare(QLatin1String(kStandardHelpIcon), Qt::CaseInsensitive) == 0)
-        return desktopIcon(QStyle::SP_DialogHelpButton);
     return programPixmap(name);
 }
 

@@ -283,4 +283,25 @@ TEST_F(FrameHotButton, DisabledButtonLooksGreyedAndIgnoresTheMouse)
     EXPECT_NE(b.grab().toImage(), enabled);
 }
 
+// The keyboard presses it as the mouse does: Space shows it held and clicks on release, Enter
+// clicks at once, each with the button's sounds; a disabled button takes neither.
+TEST_F(FrameHotButton, SpaceAndEnterPressItAsAClick)
+{
+    HotButton& b = make(0x60C3, "Click.WAV", "OPEN.WAV");
+    EXPECT_EQ(b.focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    QTest::keyPress(&b, Qt::Key_Space);
+    EXPECT_EQ(b.shownImage(), Image::Pressed);
+    EXPECT_EQ(clicks, 0);
+    QTest::keyRelease(&b, Qt::Key_Space);
+    EXPECT_EQ(b.shownImage(), Image::Normal);
+    EXPECT_EQ(clicks, 1);
+    QTest::keyClick(&b, Qt::Key_Return);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(sounds.played(), QStringList({ "Click.WAV", "OPEN.WAV", "Click.WAV", "OPEN.WAV" }));
+    b.setEnabled(false);
+    QTest::keyClick(&b, Qt::Key_Space);
+    QTest::keyClick(&b, Qt::Key_Enter);
+    EXPECT_EQ(clicks, 2);
+}
+
 } // namespace

@@ -1,18 +1,25 @@
 // The main menu through the scripted user: the first start in an empty folder, the picture
-// buttons' sounds and clicks, the toolbar and the menu, and the way out.
+// buttons' sounds and clicks, the toolbar and the menu, the keyboard, and the way out.
 #include "frame/MainMenu.h"
 
 #include "frame/HotButton.h"
+#include "frame/MainMenuButtons.h"
 #include "frame/ProgramPictures.h"
+#include "frame/ProgramResources.h"
 #include "runtime/devices/testing/ProgramLog.h"
 #include "runtime/devices/testing/SoundLog.h"
 #include "runtime/ui/Window.h"
 #include "runtime/ui/testing/ScriptedUser.h"
 #include "shared/TempDataFolder.h"
+#include "shared/procedure/FrameToolbar.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QToolBar>
+#include <QToolButton>
 #include <sqlite3.h>
 
 namespace {
@@ -264,6 +271,109 @@ TEST_F(FrameMainMenu, ToolbarButtonsCarryTheirTipsAndOnlyBuiltFunctionsWork)
         }
         EXPECT_TRUE(menu.isEnabled(frame::ConfigureModemItem));
         EXPECT_TRUE(menu.window().exists(frame::Item2Menu));
+        menu.press("E&xit");
+    });
+}
+
+QString accessibleName(QWidget* w)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+// The program's own icons, named for assistive technology by their tips; the calculator,
+// which has no tip, by what it is.
+TEST_F(FrameMainMenu, ToolbarButtonsShowTheProgramsIconsAndAreNamedByTheirTips)
+{
+    runMenu([](ScriptedUser&, WindowDriver& menu) {
+        rt::Window& w = menu.window();
+        for (int c = frame::FirstToolbarButton; c <= frame::LastToolbarButton; ++c) {
+            auto* b = qobject_cast<QAbstractButton*>(w.widget(c));
+            ASSERT_TRUE(b) << c;
+            EXPECT_FALSE(b->icon().isNull()) << c;
+            const QString expected = w.tip(c).isEmpty() ? QStringLiteral("Calculator") : w.tip(c);
+            EXPECT_EQ(accessibleName(b), expected) << c;
+        }
+        const auto help = frame::toolbarButtons()[18 - frame::FirstToolbarButton];
+        EXPECT_FALSE(frame::programIcon(QLatin1String(help.icon)).isNull())
+            << "the help button's icon is one of the program's own";
+        menu.press("E&xit");
+    });
+}
+
+// Tab goes through every enabled button, the toolbar's and the picture buttons', each with its
+// focus mark, and Space or Enter presses the one it is on: EXIT ends the program.
+class FrameMainMenuKeyboard : public FrameMainMenu, public ::testing::WithParamInterface<int> { };
+
+TEST_P(FrameMainMenuKeyboard, TabReachesEveryEnabledButtonAndTheKeyPressesIt)
+{
+    runMenu([this](ScriptedUser& user, WindowDriver& menu) {
+        menu.activate();
+        rt::Window& w = menu.window();
+        std::vector<QWidget*> wanted;
+        for (int c = frame::FirstToolbarButton; c <= frame::LastToolbarButton; ++c)
+            if (w.widget(c)->isEnabled())
+                wanted.push_back(w.widget(c));
+        for (frame::HotButton* b : w.widget()->findChildren<frame::HotButton*>())
+            if (b->isEnabled())
+                wanted.push_back(b);
+        // Once round the whole chain, then on to EXIT.
+        std::vector<QWidget*> reached;
+        QWidget* const exit = pictureButton(menu, "EXIT");
+        const QImage unfocused = exit->grab().toImage();
+        for (std::size_t i = 0; i < 3 * wanted.size() && (i <= wanted.size() || menu.focusWidget() != exit);
+             ++i) {
+            menu.pressKey(Qt::Key_Tab);
+            QWidget* f = menu.focusWidget();
+            ASSERT_TRUE(f && f->isEnabled());
+            EXPECT_TRUE(f->hasFocus());
+            if (std::find(reached.begin(), reached.end(), f) == reached.end())
+                reached.push_back(f);
+        }
+        for (QWidget* want : wanted)
+            EXPECT_NE(std::find(reached.begin(), reached.end(), want), reached.end())
+                << accessibleName(want).toStdString() << " is not reached with Tab";
+        ASSERT_EQ(menu.focusWidget(), exit);
+        EXPECT_NE(exit->grab().toImage(), unfocused) << "the picture button shows no focus mark";
+        sounds.clear();
+        menu.pressKey(GetParam());
+        user.settle();
+    });
+    EXPECT_EQ(sounds.played(), QStringList({ "Click.WAV", "OPEN.WAV" }));
+    EXPECT_FALSE(configOpenAfterwards);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FrameMainMenuKeyboard,
+    ::testing::Values(int(Qt::Key_Space), int(Qt::Key_Return)), [](const auto& info) {
+        return info.param == Qt::Key_Space ? std::string("Space") : std::string("Enter");
+    });
+
+// The area-code list carries the frame toolbar: the program's icons with their tips, and the
+// whole of it fits the window, so that no overflow menu drops over the tabs.
+TEST_F(FrameMainMenu, TheFrameToolbarOfAListShowsTheProgramsIconsAndFitsItsWindow)
+{
+    runMenu([](ScriptedUser& user, WindowDriver& menu) {
+        menu.press(19);
+        WindowDriver list = user.window(QStringLiteral("AREACODES$QUICKWINDOW"));
+        rt::Window& w = list.window();
+        for (int id = shared::ToolInsert; id <= shared::ToolHelp; ++id) {
+            if (!w.isShown(id))
+                continue;
+            auto* b = qobject_cast<QToolButton*>(w.widget(id));
+            ASSERT_TRUE(b) << id;
+            EXPECT_FALSE(b->icon().isNull()) << id;
+            EXPECT_FALSE(w.tip(id).isEmpty()) << id;
+            EXPECT_EQ(b->toolTip(), w.tip(id)) << id;
+            EXPECT_EQ(accessibleName(b), w.tip(id)) << id;
+            EXPECT_TRUE(b->text().isEmpty()) << id << " shows text, not its icon";
+        }
+        EXPECT_EQ(w.tip(shared::ToolNextPage), QStringLiteral("Go to the Next Page"));
+        auto* bar = w.widget()->findChild<QToolBar*>();
+        ASSERT_TRUE(bar);
+        EXPECT_LE(bar->sizeHint().width(), w.widget()->width());
+        for (QToolButton* b : bar->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+            EXPECT_FALSE(b->isVisible()) << "the toolbar folds buttons into its overflow";
+        list.press("Close");
         menu.press("E&xit");
     });
 }

@@ -8,7 +8,20 @@ TEST(FrameResources, EveryIconOfTheMainMenuLoads)
     const char* const names[] = { "~PC04.ICO", "PC04.ICO", "CLOCK01.ICO", "CRDFLE10.ICO", "PC02.ICO",
         "NOTE14.ICO", "CHECK.ICO", "WINCALC.ICO", "FILES04.ICO", "PAGE.ICO", "PBRUSH4.ICO", "NOTE17.ICO",
         "PHONE10.ICO", "MAIL16B.ICO", "CRDFLE04.ICO", "COMPUER.ICO", "CHECK1.ICO", "PROGRESS.ICO", "EDIT.ICO",
-        "RENDER~1.ICO", "INFO.ICO", "EXIT.ICO", "WORDDOC.ICO" };
+        "RENDER~1.ICO", "INFO.ICO", "EXIT.ICO", "WORDDOC.ICO", "HELP.ICO" };
+    for (const char* name : names) {
+        const QPixmap icon = frame::programIcon(name);
+        EXPECT_FALSE(icon.isNull()) << name;
+        EXPECT_TRUE(icon.hasAlphaChannel()) << name;
+    }
+}
+
+// And every icon of the frame toolbar the lists carry.
+TEST(FrameResources, EveryIconOfTheFrameToolbarLoads)
+{
+    const char* const names[]
+        = { "TBINSERT.ICO", "TBCHANGE.ICO", "TBDELETE.ICO", "TBSELECT.ICO", "TBLAST.ICO", "TBFIRST.ICO",
+              "TBPGDOWN.ICO", "TBPGUP.ICO", "TBDOWN.ICO", "TBUP.ICO", "TBLOCATE.ICO", "HELP.ICO" };
     for (const char* name : names) {
         const QPixmap icon = frame::programIcon(name);
         EXPECT_FALSE(icon.isNull()) << name;

@@ -54,6 +54,23 @@ BindingPtr bindFunctions(BindingFunctions functions)
     return std::make_shared<FunctionBinding>(std::move(functions));
 }
 
+QString entryText(const EntryRules& rules, const QString& shown)
+{
+    switch (rules.kind) {
+    case EntryRules::Kind::Text: {
+        qsizetype end = shown.size();
+        while (end > 0 && shown.at(end - 1) == u' ')
+            --end;
+        return shown.left(end);
+    }
+    case EntryRules::Kind::Number:
+        return shown.trimmed();
+    case EntryRules::Kind::Pattern:
+        break;
+    }
+    return shown;
+}
+
 bool isBlankOrZero(const QString& shown)
 {
     QString t = shown.trimmed();

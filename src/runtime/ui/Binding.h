@@ -9,6 +9,19 @@
 
 namespace rt {
 
+// How an entry edits its variable: the text a user sees and types, not the padded value.
+struct EntryRules {
+    enum class Kind {
+        Text, // shown without its trailing blanks; typing inserts up to `width` characters
+        Number, // numbers, dates and times: the picture's text without its padding blanks
+        Pattern, // the pattern's fixed characters stay; typing fills its digit positions
+    };
+    Kind kind = Kind::Text;
+    int width = 0; // characters at most; 0: any number
+    QString mask; // Pattern: the positions as a Qt input mask
+    QString zero; // Number: what a zero value shows, which the first key typed replaces
+};
+
 class Binding {
 public:
     virtual ~Binding() = default;
@@ -20,7 +33,12 @@ public:
     virtual bool accept(const QString& typed) = 0;
     // Characters the picture shows at most; 0 when it sets no limit.
     virtual int width() const { return 0; }
+    // How an entry over the variable edits it; by default a text of width() characters.
+    virtual EntryRules entryRules() const { return { EntryRules::Kind::Text, width(), {}, {} }; }
 };
+
+// What an entry under these rules shows for a value as display() gives it.
+QString entryText(const EntryRules& rules, const QString& shown);
 
 using BindingPtr = std::shared_ptr<Binding>;
 

@@ -1,5 +1,6 @@
 // Builds the Qt widget of each kind of control and turns its signals into events.
 
+#include "runtime/ui/EntryEditing.h"
 #include "runtime/ui/ListControl.h"
 #include "runtime/ui/Pictures.h"
 #include "runtime/ui/WindowFrame.h"
@@ -30,19 +31,23 @@
 namespace rt {
 
 namespace {
-Qt::Alignment alignmentOf(Align a, Qt::Alignment otherwise)
+Qt::Alignment alignmentOf(Align a, Qt::Alignment otherwise, Qt::Alignment vertical = Qt::AlignVCenter)
 {
     switch (a) {
     case Align::Left:
-        return Qt::AlignLeft | Qt::AlignVCenter;
+        return Qt::AlignLeft | vertical;
     case Align::Centre:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
+        return Qt::AlignHCenter | vertical;
     case Align::Right:
-        return Qt::AlignRight | Qt::AlignVCenter;
+        return Qt::AlignRight | vertical;
     default:
-        return otherwise;
+        return otherwise | vertical;
     }
 }
+
+// Static text is set from the top of its box, at the inset it had in the box it was designed in
+// (WindowImpl::keepTextWhereDesigned), not centred in whatever height the box grows to.
+constexpr Qt::Alignment kStaticTextVertical = Qt::AlignTop;
 
 int ceilDiv(int a, int b)
 {
@@ -161,7 +166,7 @@ void WindowImpl::build(ControlState& c)
     }
     case ControlKind::Prompt: {
         auto* l = new QLabel(d.text(), client);
-        l->setAlignment(alignmentOf(d.alignment(), Qt::AlignLeft | Qt::AlignVCenter));
+        l->setAlignment(alignmentOf(d.alignment(), Qt::AlignLeft, kStaticTextVertical));
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         w = l;
         break;
@@ -169,7 +174,7 @@ void WindowImpl::build(ControlState& c)
     case ControlKind::String: {
         auto* l = new QLabel(client);
         l->setTextFormat(Qt::PlainText);
-        l->setAlignment(alignmentOf(d.alignment(), Qt::AlignLeft | Qt::AlignVCenter));
+        l->setAlignment(alignmentOf(d.alignment(), Qt::AlignLeft, kStaticTextVertical));
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         if (!d.binding())
             l->setText(isSymbolFont(d.fontDef().family) ? symbolText(d.text()) : d.text());
@@ -178,9 +183,9 @@ void WindowImpl::build(ControlState& c)
     }
     case ControlKind::Entry: {
         auto* e = new QLineEdit(client);
-        if (d.binding() && d.binding()->width() > 0)
-            e->setMaxLength(d.binding()->width());
-        e->setAlignment(alignmentOf(d.alignment(), Qt::AlignLeft | Qt::AlignVCenter));
+        if (d.binding())
+            setUpEntry(*e, d.binding()->entryRules());
+        e->setAlignment(alignmentOf(d.alignment(), Qt::AlignLeft));
         e->setReadOnly(d.isReadOnly());
         // Enter always accepts; leaving the entry accepts only what was typed.
         QObject::connect(e, &QLineEdit::returnPressed, this, [this, n] { commit(at(n), false); });
@@ -479,6 +484,8 @@ void WindowImpl::setAccessibleName(ControlState& c)
         name = withoutMnemonic(c.text);
         if (name.isEmpty())
             name = c.def.tipText();
+        if (name.isEmpty())
+            name = c.def.accessibleNameText();
         if (name.isEmpty() && !c.picture.isEmpty())
             name = c.picture.section('/', -1).section('.', 0, 0);
         break;

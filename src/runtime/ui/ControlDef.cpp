@@ -286,6 +286,12 @@ ControlDef& ControlDef::color(QColor text, QColor background)
     return *this;
 }
 
+ControlDef& ControlDef::named(const QString& n)
+{
+    name_ = n;
+    return *this;
+}
+
 ControlDef& ControlDef::tip(const QString& t)
 {
     tip_ = t;

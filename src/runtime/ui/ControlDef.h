@@ -96,6 +96,8 @@ public:
     ControlDef& font(FontDef f);
     ControlDef& color(QColor text, QColor background = {});
     ControlDef& tip(const QString& t);
+    // What assistive technology calls a control that has no text nor tip of its own.
+    ControlDef& named(const QString& n);
     ControlDef& message(const QString& m); // status-bar text while the control has the focus
     ControlDef& hidden(bool h = true);
     ControlDef& disabled(bool d = true);
@@ -123,6 +125,7 @@ public:
     const QColor& textColor() const { return textColor_; }
     const QColor& background() const { return background_; }
     const QString& tipText() const { return tip_; }
+    const QString& accessibleNameText() const { return name_; }
     const QString& messageText() const { return message_; }
     bool isHidden() const { return hidden_; }
     bool isDisabled() const { return disabled_; }
@@ -163,6 +166,7 @@ private:
     QColor textColor_;
     QColor background_;
     QString tip_;
+    QString name_;
     QString message_;
     bool hidden_ = false;
     bool disabled_ = false;

@@ -1,11 +1,13 @@
 #include "runtime/ui/ListControl.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -28,7 +30,9 @@ Qt::Alignment toQt(Align a)
     }
 }
 
-// Indents, dividing lines and underlining of the columns.
+// Indents, dividing lines and underlining of the columns. The style draws the cell's ground,
+// highlight and focus; the text is drawn here, a pixel and the column's indent in from its
+// edge, and cut with "…" only when it does not fit.
 class ColumnDelegate : public QStyledItemDelegate {
 public:
     ColumnDelegate(const std::vector<ListColumn>& columns, const DialogUnitScale& scale, QObject* parent)
@@ -41,14 +45,33 @@ public:
     {
         const ListColumn& c = columns_.at(static_cast<std::size_t>(index.column()));
         QStyleOptionViewItem o = option;
-        int indent = scale_.xToPixels(c.indent);
+        initStyleOption(&o, index);
+        const QString text = o.text;
+        o.text.clear();
+        const QWidget* view = option.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &o, p, view);
+
+        const int indent = scale_.xToPixels(c.indent);
+        QRect room = option.rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
         if (c.align == Align::Right)
-            o.rect.adjust(0, 0, -indent, 0);
-        else
-            o.rect.adjust(indent, 0, 0, 0);
+            room.adjust(0, 0, -indent, 0);
+        else if (c.align == Align::Left || c.align == Align::Default)
+            room.adjust(indent, 0, 0, 0);
+        QFont font = o.font;
         if (c.underline)
-            o.font.setUnderline(true);
-        QStyledItemDelegate::paint(p, o, index);
+            font.setUnderline(true);
+        p->save();
+        p->setFont(font);
+        const QPalette::ColorGroup group = !(o.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : (o.state & QStyle::State_Active)                                ? QPalette::Active
+                                                                              : QPalette::Inactive;
+        p->setPen(o.palette.color(
+            group, (o.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, room.width());
+        p->drawText(room, int(toQt(c.align)) | Qt::TextSingleLine, shown);
+        p->restore();
+
         if (c.rightBorder) {
             p->save();
             p->setPen(option.palette.color(QPalette::Mid));
@@ -58,6 +81,7 @@ public:
     }
 
 private:
+    static constexpr int kTextMargin = 1;
     std::vector<ListColumn> columns_;
     DialogUnitScale scale_;
 };
@@ -136,16 +160,40 @@ public:
     {
         beginResetModel();
         rows_ = std::move(rows);
+        for (QStringList& r : rows_)
+            unpad(r);
         endResetModel();
     }
     void setRow(int row, const QStringList& cells)
     {
-        rows_.at(static_cast<std::size_t>(row)) = cells;
+        QStringList& r = rows_.at(static_cast<std::size_t>(row));
+        r = cells;
+        unpad(r);
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     }
     const QStringList& row(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
 
 private:
+    // A cell shows its text without the blanks that pad it to its picture's width: they would
+    // make a text that fits look cut ("Washington …") and be read aloud. A column aligned right
+    // or centred drops its leading blanks too, which only push a number into place.
+    void unpad(QStringList& cells) const
+    {
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            QString& t = cells[i];
+            qsizetype end = t.size();
+            while (end > 0 && t.at(end - 1) == u' ')
+                --end;
+            qsizetype begin = 0;
+            const Align a = i < qsizetype(columns_.size()) ? columns_[std::size_t(i)].align : Align::Left;
+            if (a == Align::Right || a == Align::Centre)
+                while (begin < end && t.at(begin) == u' ')
+                    ++begin;
+            if (begin > 0 || end < t.size())
+                t = t.mid(begin, end - begin);
+        }
+    }
+
     std::vector<ListColumn> columns_;
     std::vector<QStringList> rows_;
 };
@@ -169,6 +217,8 @@ ListControl::ListControl(
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the next control, as everywhere else, instead of walking its cells.
+    view_->setTabKeyNavigation(false);
     view_->setShowGrid(false);
     view_->setWordWrap(false);
     view_->verticalHeader()->hide();
@@ -177,15 +227,28 @@ ListControl::ListControl(
     view_->horizontalHeader()->setHighlightSections(false);
     view_->horizontalHeader()->setStretchLastSection(false);
     bool anyHeader = false;
+    // Edges are converted, not widths, so that the columns add up to the format's whole width.
+    int edge = 0;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         int c = static_cast<int>(i);
-        view_->horizontalHeader()->resizeSection(c, scale.xToPixels(columns[i].width));
+        const int left = scale.xToPixels(edge);
+        edge += columns[i].width;
+        columnWidths_.push_back(scale.xToPixels(edge) - left);
+        view_->horizontalHeader()->resizeSection(c, columnWidths_.back());
         view_->horizontalHeader()->setSectionResizeMode(
             c, columns[i].resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
         anyHeader = anyHeader || !columns[i].header.isEmpty();
     }
+    slack_ = scale.xToPixels(4);
     if (!anyHeader)
         view_->horizontalHeader()->hide();
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Once the user has sized a column by hand, the columns are the user's.
+    connect(view_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!fitting_)
+            userSized_ = true;
+        fitColumns();
+    });
     setFocusProxy(view_);
 
     if (pageAtATime_) {
@@ -265,10 +328,80 @@ QStringList ListControl::row(int row) const
     return row >= 1 && row <= rowCount() ? model_->row(row - 1) : QStringList();
 }
 
+// The room for rows is worked out from the control's own size, which a move sets at once,
+// not from the view's viewport, which follows only when the layout has run: so the count is the
+// same however soon after a resize it is asked for.
 int ListControl::rowsThatFit() const
 {
-    int h = view_->verticalHeader()->defaultSectionSize();
-    return h > 0 ? std::max(1, view_->viewport()->height() / h) : 1;
+    const int rowHeight = view_->verticalHeader()->defaultSectionSize();
+    if (rowHeight <= 0)
+        return 1;
+    int room = height() - 2 * view_->frameWidth();
+    QHeaderView* header = view_->horizontalHeader();
+    if (!header->isHidden())
+        room -= std::max(header->minimumHeight(), header->sizeHint().height());
+    if (needsHorizontalBar())
+        room -= view_->horizontalScrollBar()->sizeHint().height();
+    return std::max(1, room / rowHeight);
+}
+
+// The width the columns have: the control's, less the view's frame and the room of the
+// vertical bar, counted whether or not the bar shows so that the columns never jump.
+int ListControl::columnRoom() const
+{
+    int room = width() - 2 * view_->frameWidth();
+    if (pageAtATime_)
+        room -= thumb_->sizeHint().width();
+    else
+        room -= view_->verticalScrollBar()->sizeHint().width();
+    return room;
+}
+
+int ListControl::columnsWidth() const
+{
+    int total = 0;
+    for (int c = 0; c < view_->horizontalHeader()->count(); ++c)
+        if (!view_->horizontalHeader()->isSectionHidden(c))
+            total += view_->horizontalHeader()->sectionSize(c);
+    return total;
+}
+
+bool ListControl::needsHorizontalBar() const
+{
+    return columnsWidth() > columnRoom();
+}
+
+// Columns that overrun the room by no more than rounding (a few pixels) are made to fit by
+// narrowing the last one, so that a list whose columns fit shows no horizontal bar.
+void ListControl::fitColumns()
+{
+    if (fitting_ || columnWidths_.empty())
+        return;
+    fitting_ = true;
+    QHeaderView* header = view_->horizontalHeader();
+    if (!userSized_) {
+        int total = 0;
+        for (int w : columnWidths_)
+            total += w;
+        const int over = total - columnRoom();
+        const int last = int(columnWidths_.size()) - 1;
+        for (int c = 0; c <= last; ++c) {
+            int w = columnWidths_[std::size_t(c)];
+            if (c == last && over > 0 && over <= slack_)
+                w = std::max(1, w - over);
+            if (header->sectionSize(c) != w)
+                header->resizeSection(c, w);
+        }
+    }
+    view_->setHorizontalScrollBarPolicy(
+        needsHorizontalBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    fitting_ = false;
+}
+
+void ListControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitColumns();
 }
 
 int ListControl::currentRow() const
@@ -322,6 +455,8 @@ void ListControl::changeEvent(QEvent* event)
     // Rows are one line of the list's font high.
     if (event->type() == QEvent::FontChange)
         view_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 2);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        fitColumns();
 }
 
 bool ListControl::handleKey(QKeyEvent* e)

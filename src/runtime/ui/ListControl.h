@@ -2,7 +2,9 @@
 // The list control: a page of rows in columns, shown by a table view over a model that
 // holds only that page. In page-at-a-time mode the keys, the wheel and the scroll bar do
 // not move through the rows themselves: they report scroll events, and the procedure
-// refills the page. The scroll bar is the control's own, a thumb from 0 to 100.
+// refills the page. The scroll bar is the control's own, a thumb from 0 to 100. Cells show
+// (and are named to screen readers) without the blanks that pad them to their pictures, the
+// columns are fitted to the control, and the rows that fit follow from its size alone.
 
 #include "runtime/ui/ControlDef.h"
 #include "runtime/ui/DialogUnits.h"
@@ -44,11 +46,18 @@ public:
     QTableView* view() const { return view_; }
     QScrollBar* scrollBar() const { return thumb_; }
 
+    // Whether the columns are wider than the room the control gives them.
+    bool needsHorizontalBar() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    int columnRoom() const;
+    int columnsWidth() const;
+    void fitColumns();
     void post(EventKind kind, int key = 0, const QString& text = {});
     bool alerted(int key) const;
     bool handleKey(class QKeyEvent* e);
@@ -61,6 +70,10 @@ private:
     bool alertPrintable_ = false;
     bool updating_ = false;
     std::function<void(Event)> sink_;
+    std::vector<int> columnWidths_; // in pixels, as the format gives them
+    int slack_ = 0; // how far columns may overrun their room and still be made to fit
+    bool userSized_ = false;
+    bool fitting_ = false;
 };
 
 } // namespace rt

@@ -8,6 +8,24 @@
 namespace rt {
 
 namespace {
+
+// The pattern's digit positions as optional digits of a Qt input mask, its other characters
+// as themselves (escaped where the mask language reads them), unfilled positions blank.
+QString maskOf(const QString& pattern)
+{
+    static const QString meta = QStringLiteral("AaNnXx90DdHhBb#<>![]{}\\;");
+    QString mask;
+    for (QChar c : pattern) {
+        if (c == u'#' || c == u'<')
+            mask += u'0';
+        else if (meta.contains(c))
+            mask += QString(u'\\') + c;
+        else
+            mask += c;
+    }
+    return mask + QStringLiteral("; ");
+}
+
 class PictureBinding : public Binding {
 public:
     PictureBinding(QString name, Picture picture, ValueAccess access)
@@ -28,6 +46,25 @@ public:
         return true;
     }
     int width() const override { return picture_.width(); }
+    EntryRules entryRules() const override
+    {
+        EntryRules r;
+        r.width = picture_.width();
+        switch (picture_.kind()) {
+        case PictureKind::String:
+            r.kind = EntryRules::Kind::Text;
+            break;
+        case PictureKind::Pattern:
+            r.kind = EntryRules::Kind::Pattern;
+            r.mask = maskOf(picture_.pattern());
+            break;
+        default:
+            r.kind = EntryRules::Kind::Number;
+            r.zero = picture_.format(std::int64_t(0)).trimmed();
+            break;
+        }
+        return r;
+    }
 
 private:
     QString name_;

@@ -567,6 +567,8 @@ void Window::create(int number, const ControlDef& def)
         c.widget->raise();
     d_->applyVisibility();
     d_->applyEnabled();
+    if (def.isOnToolbar())
+        d_->fitToolBar();
 }
 
 DluPoint Window::mousePosition() const

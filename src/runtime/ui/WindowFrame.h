@@ -7,6 +7,8 @@
 
 namespace rt {
 
+class Window;
+
 class WindowFrame : public QMainWindow {
 public:
     struct Hooks {
@@ -18,6 +20,9 @@ public:
     explicit WindowFrame(Hooks hooks);
     // Lets the next close() through: the procedure itself closes the window.
     void allowClose() { closing_ = true; }
+    // The runtime window this frame shows.
+    void setOwner(Window* owner) { owner_ = owner; }
+    Window* owner() const { return owner_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -27,6 +32,7 @@ protected:
 private:
     Hooks hooks_;
     bool closing_ = false;
+    Window* owner_ = nullptr;
 };
 
 } // namespace rt

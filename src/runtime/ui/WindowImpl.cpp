@@ -1,6 +1,8 @@
 #include "runtime/ui/WindowImpl.h"
 
 #include "runtime/ui/AutoLayout.h"
+#include "runtime/ui/EntryEditing.h"
+#include "runtime/ui/InputGate.h"
 #include "runtime/ui/ListControl.h"
 #include "runtime/ui/OpenWindows.h"
 #include "runtime/ui/Pictures.h"
@@ -31,6 +33,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
+#include <algorithm>
 #include <stdexcept>
 
 namespace rt {
@@ -91,7 +95,15 @@ WindowImpl::WindowImpl(Window& o, const WindowDef& d)
     scale = DialogUnitScale::forFont(windowFont);
 
     WindowFrame::Hooks hooks;
-    hooks.closeRequested = [this](int key) { post(Event { EventKind::CloseWindow, 0, key }); };
+    hooks.closeRequested = [this](int key) {
+        // The close box of a window that waits behind a newer one of its thread is the newer
+        // one's business first.
+        if (Window* front = windowInFrontOf(owner)) {
+            bringForward(*front);
+            return;
+        }
+        post(Event { EventKind::CloseWindow, 0, key });
+    };
     hooks.enterPressed = [this] {
         QWidget* f = frame ? frame->focusWidget() : nullptr;
         int n = controlOf(f);
@@ -100,8 +112,23 @@ WindowImpl::WindowImpl(Window& o, const WindowDef& d)
         else
             pressDefaultButton();
     };
-    hooks.activated = [this] { post(Event { EventKind::GainFocus }); };
+    hooks.activated = [this] {
+        // A window that waits behind a newer one of its thread hands the activation on.
+        if (Window* front = windowInFrontOf(owner)) {
+            QPointer<WindowFrame> to = static_cast<WindowFrame*>(front->widget());
+            QMetaObject::invokeMethod(
+                this,
+                [to] {
+                    if (to && to->owner())
+                        bringForward(*to->owner());
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        post(Event { EventKind::GainFocus });
+    };
     frame = new WindowFrame(std::move(hooks));
+    frame->setOwner(&owner);
     frame->setObjectName(def.name);
     // Whichever control has the focus, even one the definition does not know.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), frame);
@@ -244,7 +271,48 @@ void WindowImpl::applyGeometry(ControlState& c)
 {
     if (!c.widget || c.def.isOnToolbar() || c.def.kind() == ControlKind::Tab)
         return;
-    c.widget->setGeometry(scale.toPixels(c.rect));
+    // Edges are converted so that neighbours meet, except for the sizes a resize keeps: a
+    // button (or a box's height) converted from its edges would gain or lose a pixel by
+    // where it stands.
+    QRect r = scale.toPixels(c.rect);
+    switch (c.def.kind()) {
+    case ControlKind::Button:
+    case ControlKind::Check:
+    case ControlKind::Radio:
+        r.setSize(scale.toPixels(c.rect.size()));
+        break;
+    case ControlKind::Entry:
+    case ControlKind::Combo:
+    case ControlKind::DropList:
+    case ControlKind::Spin:
+        r.setHeight(scale.yToPixels(c.rect.height));
+        break;
+    case ControlKind::Prompt:
+    case ControlKind::String:
+        keepTextWhereDesigned(c);
+        break;
+    default:
+        break;
+    }
+    c.widget->setGeometry(r);
+}
+
+// Static text stands where it stood in the box it was designed in, centred in that height: a
+// box that grows with the window then moves its text down only as far as the box moves, level
+// with the entry beside it, whose height stays.
+void WindowImpl::keepTextWhereDesigned(ControlState& c)
+{
+    auto* l = qobject_cast<QLabel*>(c.widget);
+    if (!l)
+        return;
+    if (c.designHeight == 0)
+        c.designHeight = c.rect.height;
+    const QFontMetrics fm(l->font());
+    const int lines = int(l->text().count(u'\n')) + 1;
+    const int text = fm.height() + (lines - 1) * fm.lineSpacing();
+    const int inset = std::max(0, (scale.yToPixels(c.designHeight) - text) / 2);
+    if (l->contentsMargins().top() != inset)
+        l->setContentsMargins(0, inset, 0, 0);
 }
 
 bool WindowImpl::shown(int n) const
@@ -340,14 +408,9 @@ void WindowImpl::refresh(ControlState& c)
     QSignalBlocker block(c.widget);
     QString v = b->display();
     switch (c.def.kind()) {
-    case ControlKind::Entry: {
-        auto* e = static_cast<QLineEdit*>(c.widget);
-        if (e->text() != v)
-            e->setText(v);
-        e->setModified(false);
-        e->setCursorPosition(0);
+    case ControlKind::Entry:
+        showInEntry(*static_cast<QLineEdit*>(c.widget), b->entryRules(), v);
         break;
-    }
     case ControlKind::String:
         static_cast<QLabel*>(c.widget)->setText(isSymbolFont(c.def.fontDef().family) ? symbolText(v) : v);
         break;
@@ -410,7 +473,7 @@ QString WindowImpl::current(const ControlState& c) const
         return c.action ? withoutMnemonic(c.action->text()) : QString();
     switch (c.def.kind()) {
     case ControlKind::Entry:
-        return static_cast<QLineEdit*>(w)->text();
+        return entryContents(*static_cast<QLineEdit*>(w));
     case ControlKind::Prompt:
     case ControlKind::String:
     case ControlKind::Image:
@@ -453,6 +516,9 @@ void WindowImpl::commit(ControlState& c, bool pressDefault)
         return;
     QString typed = current(c);
     c.lastCommitted = typed;
+    // Handed to the program: from now on a redisplay shows what the program makes of it.
+    if (auto* e = c.def.kind() == ControlKind::Entry ? static_cast<QLineEdit*>(c.widget) : nullptr)
+        e->setModified(false);
     OwnThreadScope own(fiber);
     if (!c.def.isReadOnly() && !store(c, typed)) {
         post(Event { EventKind::Rejected, c.number });
@@ -516,12 +582,16 @@ void WindowImpl::open()
     if (!s.inFiber())
         throw std::logic_error("windows open on runtime threads: " + def.name.toStdString());
     fiber = s.currentFiber();
+    installInputGate();
     Window* below = topWindowOf(fiber);
-    if (below && below->widget()) {
-        // Owned by the thread's newest window and modal to it alone.
-        frame->setParent(below->widget(), frame->windowFlags() | Qt::Window);
-        frame->setWindowModality(Qt::WindowModal);
+    // Transient for its caller's window, else for the program's first window (the main menu),
+    // so that the window manager keeps it above; only its own thread's windows wait behind it.
+    Window* caller = below;
+    if (!caller) {
+        const std::vector<Window*> open = openWindows();
+        caller = open.empty() ? nullptr : open.front();
     }
+    ownBy(caller ? caller->widget() : nullptr);
     placeOnScreen(below);
     queue.push_front(Event { EventKind::OpenWindow });
     registerOpenWindow(&owner);
@@ -566,6 +636,38 @@ void WindowImpl::close()
         t->widget()->activateWindow();
 }
 
+void WindowImpl::fitToolBar()
+{
+    if (!toolBar || !frame)
+        return;
+    const int need = toolBar->sizeHint().width();
+    if (frame->minimumWidth() == frame->maximumWidth()) {
+        if (frame->width() < need)
+            frame->setFixedWidth(need);
+        return;
+    }
+    if (frame->minimumWidth() < need)
+        frame->setMinimumWidth(need);
+    if (frame->width() < need)
+        frame->resize(need, frame->height());
+}
+
+// An owned window is a dialog of its owner's, which the window system keeps above the owner
+// (on X11 only a dialog carries WM_TRANSIENT_FOR); a window without one is a plain window.
+void WindowImpl::ownBy(QWidget* ownerFrame)
+{
+    Qt::WindowFlags flags = Qt::Window;
+    if (ownerFrame) {
+        flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+            | Qt::WindowMinimizeButtonHint;
+        if (def.resizable)
+            flags |= Qt::WindowMaximizeButtonHint;
+    } else if (def.resizable) {
+        flags |= Qt::WindowMaximizeButtonHint;
+    }
+    frame->setParent(ownerFrame, flags);
+}
+
 // A newer window of the thread may still be open when this one goes: it must neither be
 // hidden with this frame nor deleted with it, so it passes to the window below this one.
 void WindowImpl::handOverOwnedWindows()
@@ -577,8 +679,10 @@ void WindowImpl::handOverOwnedWindows()
     for (WindowFrame* owned : frame->findChildren<WindowFrame*>(Qt::FindDirectChildrenOnly)) {
         const QPoint at = owned->pos();
         const bool visible = owned->isVisible();
-        owned->setParent(below, owned->windowFlags() | Qt::Window);
-        owned->setWindowModality(below ? Qt::WindowModal : Qt::NonModal);
+        if (Window* w = owned->owner())
+            w->impl().ownBy(below);
+        else
+            owned->setParent(below, owned->windowFlags());
         owned->move(at);
         if (visible)
             owned->show();
@@ -660,10 +764,16 @@ bool WindowImpl::eventFilter(QObject* watched, QEvent* event)
     };
     switch (event->type()) {
     case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (auto* e = c->def.kind() == ControlKind::Entry ? qobject_cast<QLineEdit*>(w) : nullptr) {
+            // Tab selects an entry's text; a pattern entry would put the caret on its first blank.
+            if (!e->inputMask().isEmpty()
+                && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
+                QMetaObject::invokeMethod(e, &QLineEdit::selectAll, Qt::QueuedConnection);
+        }
         // Focus coming back with the window (another window closed, a menu went away) is
         // no new selection: a form that looks a field up on entering it would otherwise
         // call its list again and again.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         const bool returning = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
         if (!(returning && n == lastFocused))
             post(Event { EventKind::Selected, n });
@@ -687,12 +797,15 @@ bool WindowImpl::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     case QEvent::KeyPress: {
-        int key = keyOf(static_cast<QKeyEvent*>(event));
+        auto* k = static_cast<QKeyEvent*>(event);
+        int key = keyOf(k);
         if (!c->list && std::find(c->alertKeys.begin(), c->alertKeys.end(), key) != c->alertKeys.end()) {
-            post(Event { EventKind::AlertKey, n, key, static_cast<QKeyEvent*>(event)->text() });
+            post(Event { EventKind::AlertKey, n, key, k->text() });
             return true;
         }
-        return refusesInput(*c) && !movesOn(static_cast<QKeyEvent*>(event)->key());
+        if (c->def.kind() == ControlKind::Entry && c->def.binding() && w == c->widget)
+            beforeEntryKey(*static_cast<QLineEdit*>(w), c->def.binding()->entryRules(), *k);
+        return refusesInput(*c) && !movesOn(k->key());
     }
     case QEvent::MouseButtonPress:
         // A right button the procedure asked to hear on a control is its alert key.

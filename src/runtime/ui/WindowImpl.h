@@ -43,6 +43,7 @@ struct ControlState {
     QButtonGroup* radios = nullptr; // option groups
     ListControl* list = nullptr;
     DluRect rect;
+    int designHeight = 0; // the height it was built with, in dialog units
     bool hidden = false;
     bool enabled = true;
     int tabIndex = -1; // tabs: the page's index in the sheet
@@ -75,6 +76,7 @@ public:
     void applyColors(ControlState& c);
     void placeOnScreen(Window* below);
     void applyGeometry(ControlState& c);
+    void keepTextWhereDesigned(ControlState& c);
     void applyVisibility();
     void applyEnabled();
     void applyReadOnly(ControlState& c);
@@ -96,6 +98,10 @@ public:
     void open();
     void close();
     void handOverOwnedWindows();
+    // Makes the window at least as wide as its toolbar, which then never folds its buttons
+    // into an overflow menu over the window's controls.
+    void fitToolBar();
+    void ownBy(QWidget* ownerFrame); // nullptr: a window of its own
     int popup(const QString& items);
     void startTimer();
 

@@ -30,6 +30,8 @@ public:
     int width() const { return width_; }
     // The picture as parsed, with its "@".
     const QString& text() const { return text_; }
+    // A pattern picture's pattern, between "@P" and "P": "(###)-###-####".
+    const QString& pattern() const { return pattern_; }
     // What read() yields by default: Text for string pictures, Number for the others.
     ValueKind valueKind() const { return kind_ == PictureKind::String ? ValueKind::Text : ValueKind::Number; }
 

@@ -44,12 +44,13 @@ void ListProcedure::onLocatorAccepted(const ListOrderDef& o)
     // The entry has already stored what was typed into the key field.
     if (ListOrder != o.number || o.keyField.file->buffer().isBlank(o.keyField.index))
         return;
+    // What was typed, taken before the locate puts the found record's value in the key field.
+    const QString typed = rt::fitToWidth(o.keyField.text(), kLocatorWidth);
     LocateMode = 2;
     LocateRecord();
     const std::size_t i = std::size_t(orderIndex(o.number));
-    LocatorText[i] = rt::fitToWidth(o.keyField.text(), kLocatorWidth);
-    LocatorLength[i] = std::uint8_t(rt::clip(LocatorText[i]).size());
-    LocatorText[i] = LocatorText[i].left(LocatorLength[i]);
+    LocatorLength[i] = std::uint8_t(rt::clip(typed).size());
+    LocatorText[i] = typed.left(LocatorLength[i]);
     window().select(def_.list);
     postNewSelection();
 }

@@ -9,26 +9,28 @@ namespace shared {
 
 namespace {
 
+// The tips of ids 2000 and 2004 to 2009 are the lists' own; the others name what the
+// button does, so that every button says so in its tip and to assistive technology.
 struct ToolDef {
     int id;
-    const char16_t* text;
+    const char* icon;
     const char16_t* tip;
 };
 
 const std::array<ToolDef, 13> kTools { {
-    { ToolInsert, u"Insert", u"Insert a new Record" },
-    { ToolChange, u"Change", u"" },
-    { ToolDelete, u"Delete", u"" },
-    { ToolSelect, u"Select", u"" },
-    { ToolLastPage, u"Last Page", u"Go to the Last Page" },
-    { ToolFirstPage, u"First Page", u"Go to the First Page" },
-    { ToolNextPage, u"Next Page", u"Go to the Next Page" },
-    { ToolPriorPage, u"Prior Page", u"Go to the Prior Page" },
-    { ToolNextRecord, u"Next Record", u"Go to the Next Record" },
-    { ToolPriorRecord, u"Prior Record", u"Go to the Prior Record" },
-    { ToolListEvent, u"List", u"" },
-    { ToolUnused, u"-", u"" },
-    { ToolHelp, u"Help", u"" },
+    { ToolInsert, "TBINSERT.ICO", u"Insert a new Record" },
+    { ToolChange, "TBCHANGE.ICO", u"Change the Record" },
+    { ToolDelete, "TBDELETE.ICO", u"Delete the Record" },
+    { ToolSelect, "TBSELECT.ICO", u"Select the Record" },
+    { ToolLastPage, "TBLAST.ICO", u"Go to the Last Page" },
+    { ToolFirstPage, "TBFIRST.ICO", u"Go to the First Page" },
+    { ToolNextPage, "TBPGDOWN.ICO", u"Go to the Next Page" },
+    { ToolPriorPage, "TBPGUP.ICO", u"Go to the Prior Page" },
+    { ToolNextRecord, "TBDOWN.ICO", u"Go to the Next Record" },
+    { ToolPriorRecord, "TBUP.ICO", u"Go to the Prior Record" },
+    { ToolListEvent, "TBLOCATE.ICO", u"Locate a Record" },
+    { ToolUnused, "", u"" }, // always disabled, so not shown
+    { ToolHelp, "HELP.ICO", u"Help" },
 } };
 
 // The button a toolbar id presses; 0 for the ids that move or do nothing.
@@ -55,7 +57,12 @@ void FrameToolbar::connect(rt::Window& window, const ToolbarTargets& targets)
     targets_ = targets;
     if (!window.exists(ToolInsert))
         for (const ToolDef& t : kTools)
-            window.create(t.id, rt::ControlDef::button(QString::fromUtf16(t.text)).onToolbar());
+            window.create(t.id,
+                rt::ControlDef::button(QString())
+                    .onToolbar()
+                    .icon(QLatin1String(t.icon))
+                    .tip(QString::fromUtf16(t.tip))
+                    .hidden(t.id == ToolUnused));
     connected_ = true;
     sync(window);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The application frame's navigation toolbar as a list window carries it: buttons numbered
-// 2000 to 2012 that press the list's insert, change, delete and select buttons or move
-// through the list, enabled and tipped for the list that connected them.
+// The application frame's navigation toolbar as a list window carries it: icon buttons
+// numbered 2000 to 2012 that press the list's insert, change, delete and select buttons or
+// move through the list, enabled and tipped for the list that connected them.
 
 #include "runtime/ui/Event.h"
 

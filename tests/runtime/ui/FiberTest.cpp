@@ -137,8 +137,10 @@ TEST(UiFibers, SynchronousCallerWaitsBehindItsCalleeOnlyOnItsOwnThread)
             caller.press("Call");
             auto callee = user.window("CALLEE$WINDOW");
             EXPECT_THROW(caller.press("Call"), ScriptFailure);
-            // The callee is modal to its own thread's windows only.
-            EXPECT_EQ(callee.window().widget()->windowModality(), Qt::WindowModal);
+            // The callee is a dialog of its caller, which waits behind it; Qt's modality would
+            // block the other thread's window too, so the runtime gates the input itself.
+            EXPECT_EQ(callee.window().widget()->windowModality(), Qt::NonModal);
+            EXPECT_EQ(callee.window().widget()->windowType(), Qt::Dialog);
             EXPECT_EQ(callee.window().widget()->parentWidget(), caller.window().widget());
             user.window("OTHER$WINDOW").press("Ping");
             EXPECT_EQ(log, (Log { "calling", "ping" }));

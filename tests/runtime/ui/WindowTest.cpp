@@ -382,9 +382,13 @@ TEST(UiWindow, ControlsPlacedByTheDefinitionKeepTheirDialogUnits)
         Window& w = user.window("BROWSEPRINTBUSINESSCARDS$QUICKWINDOW").window();
         EXPECT_EQ(w.position(panel), (DluRect { 185, 20, 165, 142 }));
         EXPECT_EQ(w.geometry().size(), (DluSize { 358, 188 }));
-        EXPECT_EQ(w.widget(button)->geometry(), w.scale().toPixels(DluRect { 189, 28, 156, 14 }));
-        w.setPosition(button, { 10, 10, 50, 14 });
-        EXPECT_EQ(w.widget(button)->geometry(), w.scale().toPixels(DluRect { 10, 10, 50, 14 }));
+        // A button stands where its edges fall and is as large as its size, wherever it stands.
+        const QSize size = w.scale().toPixels(DluSize { 156, 14 });
+        EXPECT_EQ(w.widget(button)->geometry(), QRect(w.scale().toPixels(DluPoint { 189, 28 }), size));
+        for (int x = 10; x < 14; ++x) {
+            w.setPosition(button, { x, x, 156, 14 });
+            EXPECT_EQ(w.widget(button)->geometry(), QRect(w.scale().toPixels(DluPoint { x, x }), size)) << x;
+        }
         user.window("BROWSEPRINTBUSINESSCARDS$QUICKWINDOW").close();
     });
 }

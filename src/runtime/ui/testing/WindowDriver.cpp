@@ -26,6 +26,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <algorithm>
 
 namespace rt::testing {
@@ -321,6 +322,73 @@ WindowDriver& WindowDriver::escape()
 {
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(usable().widget(), &esc);
+    user_->settle();
+    return *this;
+}
+
+WindowDriver& WindowDriver::activate()
+{
+    QWidget* frame = window().widget();
+    frame->activateWindow();
+    QApplication::setActiveWindow(frame);
+    user_->settle();
+    return *this;
+}
+
+QWidget* WindowDriver::focusWidget() const
+{
+    QWidget* frame = window().widget();
+    return frame ? frame->focusWidget() : nullptr;
+}
+
+WindowDriver& WindowDriver::clickOn(int control, QPoint at)
+{
+    Window& w = window();
+    ControlState& c = w.impl().at(control);
+    QWidget* target = c.list ? c.list->view()->viewport() : c.widget;
+    if (!target || !w.isShown(control))
+        user_->fail(QStringLiteral("control %1 of %2 cannot be clicked").arg(control).arg(name_));
+    if (at.isNull()) {
+        at = target->rect().center();
+        if (auto* e = qobject_cast<QLineEdit*>(target)) {
+            const int end = QFontMetrics(e->font()).horizontalAdvance(e->displayText());
+            at.setX(std::min(e->width() - 3, e->contentsRect().left() + 6 + end));
+        }
+    }
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+    user_->settle();
+    return *this;
+}
+
+WindowDriver& WindowDriver::typeKeys(const QString& text)
+{
+    // One key event per character, a character outside the basic plane in one event.
+    const QList<uint> characters = text.toUcs4();
+    for (uint ch : characters) {
+        QWidget* target = focusWidget();
+        if (!target)
+            user_->fail(QStringLiteral("nothing in %1 has the focus to type into").arg(name_));
+        const QString one = QString::fromUcs4(reinterpret_cast<const char32_t*>(&ch), 1);
+        int key = Qt::Key_unknown;
+        if (ch == ' ')
+            key = Qt::Key_Space;
+        else if (ch < 0x80 && QChar(ch).isLetterOrNumber())
+            key = QChar(ch).toUpper().unicode();
+        QTest::sendKeyEvent(QTest::Press, target, Qt::Key(key), one, Qt::NoModifier);
+        if (QWidget* still = focusWidget())
+            QTest::sendKeyEvent(QTest::Release, still, Qt::Key(key), one, Qt::NoModifier);
+    }
+    user_->settle();
+    return *this;
+}
+
+WindowDriver& WindowDriver::pressKey(int key)
+{
+    QWidget* target = focusWidget();
+    if (!target)
+        target = window().widget();
+    const auto mods = Qt::KeyboardModifiers::fromInt(key & static_cast<int>(Qt::KeyboardModifierMask));
+    QTest::keyClick(target, Qt::Key(key & ~static_cast<int>(Qt::KeyboardModifierMask)), mods);
     user_->settle();
     return *this;
 }

@@ -5,6 +5,7 @@
 
 #include "runtime/ui/MessageBox.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -47,6 +48,17 @@ public:
     // The window's close box, and Esc.
     WindowDriver& close();
     WindowDriver& escape();
+
+    // Real input, as the window system delivers it: a mouse click on a control (at `at`, in
+    // the control's pixels; by default an entry is clicked just after its text, anything else
+    // at its centre), and keys typed to whatever has the keyboard focus.
+    WindowDriver& clickOn(int control, QPoint at = {});
+    WindowDriver& typeKeys(const QString& text);
+    WindowDriver& pressKey(int key); // a Qt key with its modifiers
+    // The window becomes the active one, as when the user clicks its title (a window that
+    // waits behind another of its thread hands the activation on to that one).
+    WindowDriver& activate();
+    QWidget* focusWidget() const;
 
     // What the user sees
     QString title() const;
