@@ -5,6 +5,7 @@
 #include "checks/EnterAsTab.h"
 #include "data/Catalogue.h"
 #include "shared/procedure/FieldBinding.h"
+#include "shared/records/FieldRules.h"
 #include "shared/records/RecordForm.h"
 
 #include <optional>
@@ -35,6 +36,7 @@ struct BankField {
     int x; // of the prompt
     int y;
     int width; // of the entry
+    std::optional<shared::FieldRule> rule = {}; // what the field may hold besides its picture
 };
 
 struct BankGroup {
@@ -75,13 +77,13 @@ std::vector<BankGroup> bankGroups()
                     "Enter 9 Digit Transit Number - Most Often First Group Of Numbers On Bottom Of Check - "
                     "See "
                     "Help",
-                    FieldRole::Micr, 14, 180, 110 },
+                    FieldRole::Micr, 14, 180, 110, shared::FieldRule::MicrDigits },
                 { MAI_ACCOUNTNUMBER, "@s20",
                     "Account Number:", "Checking Account Number - Most Often Second Number - See Help",
-                    FieldRole::Micr, 14, 200, 190 },
+                    FieldRole::Micr, 14, 200, 190, shared::FieldRule::MicrOnUs },
                 { MAI_CHECKNUMBER, "@s10", "Check Number:",
                     "The Check Number Client Wishes You To Use - Or Check Number On Faxed Check",
-                    FieldRole::Plain, 14, 220, 56 },
+                    FieldRole::Plain, 14, 220, 56, shared::FieldRule::MicrDigits },
             } },
         { "", 240, 70,
             {
@@ -93,7 +95,7 @@ std::vector<BankGroup> bankGroups()
                     FieldRole::Plain, 14, 278, 18 },
                 { MAI_TAB5, "@s20", "# Of Drafts",
                     "Enter the number of months to draft. If every month, enter 999.", FieldRole::Plain, 120,
-                    278, 90 },
+                    278, 90, shared::FieldRule::DraftCount },
                 { MAI_MONTHLYAMOUNT, "@n$-10.2", "Monthly Amount:", "Enter Monthly Draft Amount",
                     FieldRole::MonthlyAmount, 14, 292, 60 },
             } },
@@ -103,7 +105,15 @@ std::vector<BankGroup> bankGroups()
 constexpr int kFormWidth = 300;
 
 // Control numbers the procedure reacts to, found while the window is built.
+struct RuledControl {
+    int control;
+    rt::FieldRef field;
+    shared::FieldRule rule;
+    QString caption;
+};
+
 struct BankControls {
+    std::vector<RuledControl> ruled;
     int sheet = 0;
     int payTo = 0;
     int monthlyAmount = 0;
@@ -128,7 +138,9 @@ rt::WindowDef bankInformationWindow(BankControls& c)
             const int height = micr ? kMicrRowHeight : kRowHeight;
             w.add(
                 ControlDef::prompt(QString::fromUtf8(f.prompt)).in(group).at(f.x, f.y + 2, kPromptWidth, 10));
-            ControlDef entry = ControlDef::entry(shared::bindField(f.field, QString::fromUtf8(f.picture)))
+            const QString picture = QString::fromUtf8(f.picture);
+            ControlDef entry = ControlDef::entry(f.rule ? shared::bindRuledField(f.field, picture, *f.rule)
+                                                        : shared::bindField(f.field, picture))
                                    .in(group)
                                    .at(f.x + kPromptWidth + 2, f.y, f.width, height);
             if (*f.tip)
@@ -136,6 +148,8 @@ rt::WindowDef bankInformationWindow(BankControls& c)
             if (micr)
                 entry.font(kMicrEntryFont);
             const int n = w.add(std::move(entry));
+            if (f.rule)
+                c.ruled.push_back({ n, f.field, *f.rule, QString::fromUtf8(f.prompt).remove(u':').remove(u'&') });
             if (f.role == FieldRole::PayTo)
                 c.payTo = n;
             else if (f.role == FieldRole::MonthlyAmount)
@@ -186,7 +200,18 @@ void BANKINFORMATION()
             EnterAsTab::Lifted lifted(*alias);
             data::MAI_AMOUNT.assign(data::MAI_MONTHLYAMOUNT.value());
             f.refresh();
+        } else if (e.kind == rt::EventKind::Rejected) {
+            for (const RuledControl& r : controls.ruled)
+                if (r.control == e.control)
+                    shared::showFieldRuleRefusal(r.rule, r.caption);
         } else if (e.is(rt::EventKind::Accepted, controls.ok)) {
+            // A value that came with the contact from elsewhere is held to the same rules.
+            for (const RuledControl& r : controls.ruled)
+                if (!shared::fieldRuleAllows(r.rule, r.field.text())) {
+                    shared::showFieldRuleRefusal(r.rule, r.caption);
+                    f.window().select(r.control);
+                    return;
+                }
             // The edits stay in the buffer for the contact form to save.
             f.window().post(rt::EventKind::CloseWindow);
         }

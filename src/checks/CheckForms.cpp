@@ -6,11 +6,14 @@
 #include "contacts/Contacts.h"
 #include "data/Catalogue.h"
 #include "data/Globals.h"
+#include "letters/Letters.h"
 #include "runtime/values/Dates.h"
 #include "shared/procedure/FieldBinding.h"
 #include "shared/procedure/RequestCodes.h"
+#include "shared/records/FieldRules.h"
 #include "shared/records/RecordForm.h"
 
+#include <map>
 #include <optional>
 
 namespace checks {
@@ -63,6 +66,8 @@ struct CheckFormControls {
     int cancel = 0;
     int help = 0;
     int firstField = 2; // the first entry, after its caption
+    // The entries whose fields follow a rule of their own, with the caption that names them.
+    std::map<int, std::pair<shared::FieldRule, QString>> ruled;
 };
 
 const rt::FontDef kMicrSigns { QStringLiteral("MICR 012 BT"), 12 };
@@ -71,8 +76,9 @@ const rt::FontDef kMicrDigits { QStringLiteral("MICR 010 BT"), 10 };
 // Builds a form's window: the controls in tab order, prompts right before their entries.
 class CheckWindowBuilder {
 public:
-    explicit CheckWindowBuilder(rt::DataFile* file)
+    CheckWindowBuilder(rt::DataFile* file, CheckFormControls& controls)
         : file_(file)
+        , controls_(controls)
     {
         w_.font = rt::FontDef { QStringLiteral("MS Sans Serif"), 8 };
     }
@@ -82,6 +88,21 @@ public:
     {
         rt::ControlDef c = rt::ControlDef::entry(shared::bindField(on(file_, field), QString::fromLatin1(picture)))
                                .at(at.x, at.y, at.width, at.height);
+        return add(std::move(c), font, tip);
+    }
+    // An entry whose field follows a rule besides its picture; `caption` names it when refused.
+    int ruledEntry(rt::FieldRef field, const char* picture, shared::FieldRule rule, const char* caption,
+        rt::DluRect at, std::optional<rt::FontDef> font = {})
+    {
+        rt::ControlDef c
+            = rt::ControlDef::entry(shared::bindRuledField(on(file_, field), QString::fromLatin1(picture), rule))
+                  .at(at.x, at.y, at.width, at.height);
+        const int n = add(std::move(c), font, nullptr);
+        controls_.ruled[n] = { rule, QString::fromLatin1(caption) };
+        return n;
+    }
+    int add(rt::ControlDef c, const std::optional<rt::FontDef>& font, const char* tip)
+    {
         if (font)
             c.font(*font);
         if (tip)
@@ -104,6 +125,7 @@ public:
 
 private:
     rt::DataFile* file_;
+    CheckFormControls& controls_;
     rt::WindowDef w_;
 };
 
@@ -156,14 +178,14 @@ const char* kFundsTip = "If check is to be payable in an other countries funds, 
 rt::WindowDef checkWindow(CheckForm form, rt::DataFile* file, CheckFormControls& c)
 {
     using namespace data;
-    CheckWindowBuilder b(file);
+    CheckWindowBuilder b(file, c);
     const bool drafts = form == CheckForm::Drafts;
     addNameRow(b, false);
     if (drafts) {
         b.caption("Draft Day", at(8, 25, 44, 10));
         b.entry(CHE_X1, "@s2", at(54, 24, 20));
         b.caption("Number Of Drafts Left", at(90, 25, 80, 10));
-        b.entry(CHE_X2, "@s3", at(172, 24, 24));
+        b.ruledEntry(CHE_X2, "@s3", shared::FieldRule::DraftCount, "Number Of Drafts Left", at(172, 24, 24));
     }
     addNameAndAddress(b);
     b.caption("Date", at(300, 53, 20, 10));
@@ -178,8 +200,9 @@ rt::WindowDef checkWindow(CheckForm form, rt::DataFile* file, CheckFormControls&
     addBank(b);
     b.caption("Memo", at(220, 192, 24, 10));
     b.entry(CHE_CHECKMEMO, "@S40", at(246, 191, 166));
-    b.caption(drafts ? "Last Check # Printed" : "Check Number", at(220, 140, 70, 10));
-    b.entry(CHE_CHECKNUMBER, "@S10", at(292, 139, 60));
+    const char* numberCaption = drafts ? "Last Check # Printed" : "Check Number";
+    b.caption(numberCaption, at(220, 140, 70, 10));
+    b.ruledEntry(CHE_CHECKNUMBER, "@S10", shared::FieldRule::MicrDigits, numberCaption, at(292, 139, 60));
     b.caption("Fed Number", at(220, 156, 70, 10));
     b.entry(CHE_FEDNUMBER1, "@S15", at(292, 155, 58));
     b.entry(CHE_FEDNUMBER2, "@S15", at(354, 155, 58));
@@ -187,15 +210,16 @@ rt::WindowDef checkWindow(CheckForm form, rt::DataFile* file, CheckFormControls&
     b.entry(CHE_FUNDS, "@s30", at(292, 171, 120), std::nullopt, kFundsTip);
     b.caption("&Transit:", at(8, 209, 34, 10));
     b.entry(CHE_ANSIGN, "@s1", at(44, 208, 12), kMicrSigns);
-    b.entry(CHE_TRANSIT, "@s9", at(58, 208, 56), kMicrDigits);
+    b.ruledEntry(CHE_TRANSIT, "@s9", shared::FieldRule::MicrDigits, "Transit", at(58, 208, 56), kMicrDigits);
     b.caption("&Account Number:", at(120, 209, 60, 10));
-    b.entry(CHE_ACCOUNTNUMBER, "@S20", at(182, 208, 92), kMicrDigits);
+    b.ruledEntry(
+        CHE_ACCOUNTNUMBER, "@S20", shared::FieldRule::MicrOnUs, "Account Number", at(182, 208, 92), kMicrDigits);
     b.caption("Printed", at(290, 209, 28, 10));
     b.entry(CHE_DONE, "@s1", at(320, 208, 12));
     b.entry(CHE_CKSIGN, "@s1", at(276, 208, 12), kMicrSigns);
     if (!drafts) {
         b.caption("Drafts Left:", at(340, 209, 44, 10));
-        b.entry(CHE_X2, "@s3", at(386, 208, 26));
+        b.ruledEntry(CHE_X2, "@s3", shared::FieldRule::DraftCount, "Drafts Left", at(386, 208, 26));
     }
     b.caption("Rovuza Va Vez", at(300, 26, 112, 10));
     if (!drafts) {
@@ -213,7 +237,7 @@ rt::WindowDef checkWindow(CheckForm form, rt::DataFile* file, CheckFormControls&
 rt::WindowDef blankWindow(rt::DataFile* file, CheckFormControls& c)
 {
     using namespace data;
-    CheckWindowBuilder b(file);
+    CheckWindowBuilder b(file, c);
     addNameRow(b, true);
     addNameAndAddress(b);
     b.caption("Funds Payable:", at(220, 53, 70, 10));
@@ -222,14 +246,15 @@ rt::WindowDef blankWindow(rt::DataFile* file, CheckFormControls& c)
     b.entry(CHE_CKSIGN, "@s1", at(276, 208, 12), kMicrSigns);
     b.entry(CHE_ANSIGN, "@s1", at(44, 208, 12), rt::FontDef { QStringLiteral("MICR 013 BT"), 12 });
     b.caption("Check Number", at(220, 140, 70, 10));
-    b.entry(CHE_CHECKNUMBER, "@S10", at(292, 139, 60));
+    b.ruledEntry(CHE_CHECKNUMBER, "@S10", shared::FieldRule::MicrDigits, "Check Number", at(292, 139, 60));
     b.caption("Fed Number", at(220, 156, 70, 10));
     b.entry(CHE_FEDNUMBER1, "@S15", at(292, 155, 58));
     b.entry(CHE_FEDNUMBER2, "@S15", at(354, 155, 58));
     b.caption("&Transit:", at(8, 209, 34, 10));
-    b.entry(CHE_TRANSIT, "@s9", at(58, 208, 56), kMicrDigits);
+    b.ruledEntry(CHE_TRANSIT, "@s9", shared::FieldRule::MicrDigits, "Transit", at(58, 208, 56), kMicrDigits);
     b.caption("&Account Number:", at(120, 209, 60, 10));
-    b.entry(CHE_ACCOUNTNUMBER, "@S20", at(182, 208, 92), kMicrDigits);
+    b.ruledEntry(
+        CHE_ACCOUNTNUMBER, "@S20", shared::FieldRule::MicrOnUs, "Account Number", at(182, 208, 92), kMicrDigits);
     b.caption("Rovuza Va Vez", at(300, 26, 112, 10));
     c.selectClient = b.button("Select Client", at(8, 230, 60, 14));
     c.ok = b.button("OK", at(269, 230, 45, 14));
@@ -308,16 +333,22 @@ void runCheckForm(CheckForm form)
 
     shared::RecordForm recordForm(def);
     recordForm.run(window, [&kind, &controls, file](shared::RecordForm& f, const rt::Event& e) {
+        // The contact is taken only when the list says it was chosen; closing it changes nothing.
         auto fromList = [&f, file](const std::function<void()>& list, bool withDraft) {
             data::globals().SharedRequest = shared::SelectRecord;
             f.call(list);
+            if (data::globals().SharedResponse != shared::Completed)
+                return;
             copyContact(file, withDraft);
             f.refresh();
         };
         const bool withDraft = file == &data::CHECKS;
-        if (e.kind == rt::EventKind::OpenWindow)
-            f.window().setEnabled(controls.help, false); // until the help pages are there
-        else if (kind.selectsClient && e.is(rt::EventKind::Accepted, controls.selectClient))
+        if (e.kind == rt::EventKind::Rejected && controls.ruled.count(e.control)) {
+            const auto& [rule, caption] = controls.ruled.at(e.control);
+            shared::showFieldRuleRefusal(rule, caption);
+        } else if (e.is(rt::EventKind::Accepted, controls.help)) {
+            f.call(letters::HELPBROWSE);
+        } else if (kind.selectsClient && e.is(rt::EventKind::Accepted, controls.selectClient))
             fromList(contacts::SELECTCLIENT, withDraft);
         else if (kind.postsDraft && e.is(rt::EventKind::Accepted, controls.postDraft))
             fromList(POSTMONTHLYDRAFTS, withDraft);

@@ -3,6 +3,7 @@
 #include "checks/Checks.h"
 
 #include "data/Catalogue.h"
+#include "letters/Letters.h"
 #include "runtime/ui/PictureBinding.h"
 #include "shared/lists/ListFormat.h"
 #include "shared/lists/ListProcedure.h"
@@ -159,8 +160,10 @@ void POSTCHECKS()
     b.tagAll = TagAllButton;
     b.untagAll = UntagAllButton;
     def.recordForm = UPDATECHECKS;
-    def.total = shared::ListTotal { data::CHE_AMOUNT, false,
-        [&total](const rt::Decimal& sum) { total = sum.fitted(7, 2); } };
+    // Every unprinted check, whatever the tab; kept whole, so a sum too wide for its picture
+    // shows as such rather than as a smaller figure.
+    def.total = shared::ListTotal { data::CHE_AMOUNT, false, data::CHE_KEYFIRSTNAME,
+        [&total](const rt::Decimal& sum) { total = sum; } };
     def.beforeEvent = [](shared::ListProcedure&, const rt::Event& e) {
         // A visit starts with no check tagged.
         if (e.kind == rt::EventKind::OpenWindow)
@@ -171,10 +174,16 @@ void POSTCHECKS()
         if (e.kind != rt::EventKind::OpenWindow)
             return;
         rt::Window& w = list.window();
-        // The layouts and the help pages come with their own parts of the program.
+        // The layouts come with their own part of the program.
         w.setEnabled(PrintTaggedButton, false);
         w.setEnabled(PrintAllButton, false);
-        w.setEnabled(HelpButton, false);
+    };
+    def.onButton = [](shared::ListProcedure& list, int button) {
+        if (button != HelpButton)
+            return;
+        letters::HELPBROWSE();
+        list.frame().EntryRequest = list.KeptRequest;
+        list.RefreshList();
     };
     shared::ListProcedure list(std::move(def));
     list.run();

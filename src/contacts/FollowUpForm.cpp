@@ -10,7 +10,10 @@
 #include "runtime/values/Dates.h"
 #include "shared/procedure/FieldBinding.h"
 #include "shared/procedure/RequestCodes.h"
+#include "shared/records/FieldRules.h"
 #include "shared/records/RecordForm.h"
+
+#include <map>
 
 namespace contacts {
 
@@ -31,6 +34,7 @@ struct FollowUpControls {
     int ok = 0;
     int cancel = 0;
     int help = 0;
+    std::map<int, std::pair<shared::FieldRule, QString>> ruled; // entry -> its rule and name
 };
 
 // Name, address, telephones, pay-to and draft terms, notes, dates, bank data and tags.
@@ -100,20 +104,25 @@ void addNameAndAddress(TabBuilder& tab, FollowUpControls& c)
     };
     for (const LabelledEntry& e : bank)
         tab.entry(e);
-    // The bank's numbers show in the MICR face, as they stand on the check.
-    auto micr = [&tab](const char* prompt, rt::FieldRef field, const char* picture, int y, int width, const char* tip) {
+    // The bank's numbers show in the MICR face, as they stand on the check, and hold only what
+    // a MICR line prints.
+    auto ruled = [&tab, &c](const char* prompt, rt::FieldRef field, const char* picture, shared::FieldRule rule,
+                     int y, int width, const char* tip, bool micrFace) {
         tab.add(ControlDef::prompt(QString::fromLatin1(prompt)).at(254, y + 2, 66, 10));
-        tab.add(ControlDef::entry(shared::bindField(field, QString::fromLatin1(picture)))
-                    .font(rt::FontDef { QStringLiteral("MICR 010 BT"), 10 })
-                    .tip(QString::fromLatin1(tip))
-                    .at(322, y, width, 12));
+        ControlDef entry = ControlDef::entry(shared::bindRuledField(field, QString::fromLatin1(picture), rule))
+                               .tip(QString::fromLatin1(tip))
+                               .at(322, y, width, 12);
+        if (micrFace)
+            entry.font(rt::FontDef { QStringLiteral("MICR 010 BT"), 10 });
+        const int n = tab.add(std::move(entry));
+        c.ruled[n] = { rule, QString::fromLatin1(prompt).remove(u':') };
     };
-    micr("Transit:", MAI_TRANSIT, "@s9", 172, 60,
-        "Enter 9 Digit Transit Number - Most Often First Group Of Numbers On Bottom Of Check - See Help");
-    micr("Account Number:", MAI_ACCOUNTNUMBER, "@s20", 186, 110,
-        "Checking Account Number - Most Often Second Number - See Help");
-    tab.entry({ "Check Number:", MAI_CHECKNUMBER, "@s10", 254, 214, 66, 60,
-        "The Check Number Client Wishes You To Use - Or Check Number On Faxed Check" });
+    ruled("Transit:", MAI_TRANSIT, "@s9", shared::FieldRule::MicrDigits, 172, 60,
+        "Enter 9 Digit Transit Number - Most Often First Group Of Numbers On Bottom Of Check - See Help", true);
+    ruled("Account Number:", MAI_ACCOUNTNUMBER, "@s20", shared::FieldRule::MicrOnUs, 186, 110,
+        "Checking Account Number - Most Often Second Number - See Help", true);
+    ruled("Check Number:", MAI_CHECKNUMBER, "@s10", shared::FieldRule::MicrDigits, 214, 60,
+        "The Check Number Client Wishes You To Use - Or Check Number On Faxed Check", false);
     tab.entry({ "Tag 1:", MAI_TAB1, "@s20", 254, 228, 28, 84, "Enter tag information for later search" });
     tab.entry({ "Tag 2:", MAI_TAB2, "@s20", 370, 228, 28, 84, "Enter tag information for later search" });
 }
@@ -163,6 +172,7 @@ void runFollowUpForm(FirstTab first)
     def.addText = QStringLiteral("Adding a MAIL Record");
     def.changeText = QStringLiteral("Changing a MAIL Record");
     def.modeTextPlace = shared::ModeTextPlace::StatusBar;
+    def.question = shared::UnsavedChangesQuestion::Cancel;
     def.okButton = c.ok;
     def.cancelButton = c.cancel;
     def.firstField = first == FirstTab::ContactInformation ? c.sheet + 1 : c.sheet + 2;
@@ -182,6 +192,9 @@ void runFollowUpForm(FirstTab first)
             if (f.entryRequest() == shared::InsertRecord)
                 MAI_DATE.set(std::int64_t(rt::today()));
             f.refresh();
+        } else if (e.kind == rt::EventKind::Rejected && c.ruled.count(e.control)) {
+            const auto& [rule, caption] = c.ruled.at(e.control);
+            shared::showFieldRuleRefusal(rule, caption);
         } else if (e.control == c.moreNotes && e.control != 0) {
             keepMoreNotesInStep();
             f.window().display(c.moreNotes);

@@ -6,6 +6,7 @@
 #include "runtime/ui/Window.h"
 #include "runtime/values/Dates.h"
 
+#include <QTest>
 
 namespace {
 
@@ -83,7 +84,10 @@ TEST_F(ChecksCheckForm, ANewCheckIsNumberedAndFilledFromTheClientLeftInTheList)
         auto form = user.window(kCheckForm);
         EXPECT_EQ(form.title(), QStringLiteral("Enter Check Information"));
         form.press("Select Client");
-        user.window(kClientList).press("Close"); // closing still fills the check
+        user.window(kClientList).press("Close"); // closing the list takes nothing over
+        EXPECT_EQ(form.contents("&First Name:").trimmed(), QString());
+        form.press("Select Client");
+        user.window(kClientList).press("&Select");
         EXPECT_EQ(form.contents("&First Name:").trimmed(), QStringLiteral("Dora"));
         EXPECT_EQ(form.contents("Phone:"), QStringLiteral("512-555-1234"));
         form.press("OK");
@@ -151,6 +155,50 @@ TEST_F(ChecksCheckForm, EnteringThePayToLooksThePayeeUpAndOnlyAnUnknownOneOpensT
     });
     ASSERT_EQ(stored(data::CHECKS).size(), 1u);
     EXPECT_EQ(stored(data::CHECKS)[0].payTo, QStringLiteral("Nobody"));
+}
+
+// What the MICR line prints: typed or brought in with a contact, anything else is refused and
+// named, and the check is not saved until it is put right.
+TEST_F(ChecksCheckForm, MicrFieldsAndTheDraftCountRefuseWhatTheyCannotHold)
+{
+    ASSERT_TRUE(data::MAIL.open());
+    data::MAIL.clear();
+    data::MAI_FIRSTNAME.set(u"Old");
+    data::MAI_TRANSIT.set(u"1234S6789"); // kept from an older contact
+    ASSERT_TRUE(data::MAIL.add());
+    ASSERT_TRUE(data::MAIL.close());
+    QStringList said;
+    runForm(checks::UPDATECHECKS, data::CHECKS, shared::InsertRecord, [&](ScriptedUser& user) {
+        auto form = user.window(kCheckForm);
+        const int account = form.control("&Account Number:");
+        form.window().select(account);
+        QTest::keyClicks(form.window().widget(account), QStringLiteral("12B45"));
+        form.window().select(form.control("Memo"));
+        user.settle();
+        said << user.message().text();
+        user.message().answer(rt::ButtonOk);
+        form.type(account, QStringLiteral("12 345-6"));
+        form.type("Drafts Left:", QStringLiteral("-1"));
+        said << user.message().text();
+        user.message().answer(rt::ButtonOk);
+        form.type("Drafts Left:", QStringLiteral("999"));
+        form.press("Select Client");
+        auto list = user.window(kClientList);
+        list.pickRow(1, 2); // Old, first names in order: Dora, Old
+        list.press("&Select");
+        form.press("OK");
+        said << user.message().text();
+        user.message().answer(rt::ButtonOk);
+        EXPECT_TRUE(user.isOpen(kCheckForm)) << "not saved with the wrong transit";
+        form.type(form.control("&Transit:") + 1, QStringLiteral("123456789"));
+        form.press("OK");
+    });
+    EXPECT_EQ(said, (QStringList {
+        "Account Number may hold only digits, spaces and the dash: it is printed in the check's MICR line.",
+        "Drafts Left must be blank or a whole number of 0 or more (999 for every month).",
+        "Transit may hold only digits: it is printed in the check's MICR line." }));
+    ASSERT_EQ(stored(data::CHECKS).size(), 1u);
+    EXPECT_EQ(stored(data::CHECKS)[0].first, QStringLiteral("Old"));
 }
 
 TEST_F(ChecksCheckForm, BlankStockGetsNoDateOnInsertAndNoDraftFromTheClient)

@@ -77,6 +77,42 @@ TEST_F(ChecksPostList, ListsAndTotalsOnlyTheChecksNotPrintedAndStartsUntagged)
     EXPECT_EQ(shared::IsTagged(25, 1), 0);
 }
 
+// Every unprinted check counts on every tab, also where an optional key leaves a check out;
+// a sum too wide for the picture is never shown as a smaller figure.
+TEST_F(ChecksPostList, TheTotalIsTheSameOnEveryTabAndNeverCut)
+{
+    ASSERT_TRUE(data::CHECKS.open());
+    data::CHECKS.clear();
+    data::CHE_CHECKID.set(4);
+    data::CHE_FIRSTNAME.set(u"Dee"); // no city, no state, no zip, no number
+    data::CHE_AMOUNT.set(rt::Decimal::fromScaled(450, 2));
+    ASSERT_TRUE(data::CHECKS.add());
+    ASSERT_TRUE(data::CHECKS.close());
+    runList([](ScriptedUser& user) {
+        auto w = user.window(kPostList);
+        for (const char* tab : { "First Name", "Last Name", "Company Name", "ID #", "State", "Zip Code", "Check Number" }) {
+            w.choose(Sheet, QString::fromLatin1(tab));
+            EXPECT_EQ(w.contents(TotalEntry).trimmed(), QStringLiteral("$20.00")) << tab;
+        }
+        w.press("Close");
+    });
+    ASSERT_TRUE(data::CHECKS.open());
+    for (int id : { 5, 6 }) {
+        data::CHECKS.clear();
+        data::CHE_CHECKID.set(id);
+        data::CHE_FIRSTNAME.set(u"Big");
+        data::CHE_AMOUNT.set(rt::Decimal::fromInt(id == 5 ? 60000 : 50000));
+        ASSERT_TRUE(data::CHECKS.add());
+    }
+    ASSERT_TRUE(data::CHECKS.close());
+    runList([](ScriptedUser& user) {
+        auto w = user.window(kPostList);
+        EXPECT_FALSE(w.contents(TotalEntry).contains(QStringLiteral("$10,020.00")));
+        EXPECT_TRUE(w.contents(TotalEntry).contains(u'#')) << w.contents(TotalEntry).toStdString();
+        w.press("Close");
+    });
+}
+
 TEST_F(ChecksPostList, AFormCallRecomputesTheTotal)
 {
     runList([](ScriptedUser& user) {

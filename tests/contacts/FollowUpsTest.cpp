@@ -94,7 +94,7 @@ TEST_F(ContactsFollowUps, ANewFollowUpIsSavedWithItsActionKindsAndDates)
     data::MAIL.close();
 }
 
-TEST_F(ContactsFollowUps, ANewFormClosedUntouchedAsksToSaveAndTheAppointmentFormOpensOnItsTab)
+TEST_F(ContactsFollowUps, ANewFormClosedUntouchedAsksToCancelAndTheAppointmentFormOpensOnItsTab)
 {
     for (void (*form)() : { contacts::UPDATECONTACTS, contacts::UPDATEAPPOINTMENTS }) {
         QString asked;
@@ -112,9 +112,9 @@ TEST_F(ContactsFollowUps, ANewFormClosedUntouchedAsksToSaveAndTheAppointmentForm
                 w.close();
                 auto m = user.message();
                 asked = m.text();
-                m.answer(rt::ButtonNo);
+                m.answer(rt::ButtonYes);
             });
-        EXPECT_EQ(asked, QStringLiteral("Do you want to save the changes to this record?"));
+        EXPECT_EQ(asked, QStringLiteral("Are you sure you want to cancel?"));
         EXPECT_EQ(tab, 1);
     }
 }

@@ -58,6 +58,9 @@ struct ListButtons {
 struct ListTotal {
     rt::FieldRef amount;
     bool taggedOnly = false; // add only the tagged records
+    // The walk's order when it must not depend on the tab: an optional key would leave out
+    // the records it has no entry for. None: the current tab's key.
+    std::optional<rt::KeyRef> order;
     std::function<void(const rt::Decimal&)> store;
 };
 

@@ -107,7 +107,7 @@ void ListProcedure::recomputeTotal()
     const rt::RecordBuffer saved = file.buffer();
     const rt::RecordNumber current = file.recordNumber();
     rt::View walk(file);
-    walk.setOrder(o.key);
+    walk.setOrder(t.order ? *t.order : o.key);
     walk.setFilter(o.filter);
     rt::Decimal sum;
     bool failed = false;
