@@ -111,6 +111,10 @@ public:
     bool unlock();
     bool beginBulk(); // writes gathered until endBulk
     bool endBulk();
+    // Ends bulk mode undoing the writes gathered (under the file's lock, every write since
+    // the lock was taken), for a job that must leave nothing half written; the error state
+    // stays as it was.
+    bool abandonBulk();
 
     // --- blobs, by number ----------------------------------------------------------------
     std::int64_t blobSize(int number);

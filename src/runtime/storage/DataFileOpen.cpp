@@ -109,9 +109,15 @@ bool DataFile::open(int access)
     if (!QFileInfo(p).isFile())
         return failWith(FileNotFound);
 
+    const bool readOnly = (access & 0x0F) == 0;
+    if (st.reuseParked(p, readOnly)) {
+        st.recoverSeconds = 0;
+        bindNames();
+        return succeed();
+    }
     const int waitMs = st.recoverSeconds > 0 ? st.recoverSeconds * 1000 : FileState::defaultBusyMs;
     st.recoverSeconds = 0;
-    st.readOnly = (access & 0x0F) == 0;
+    st.readOnly = readOnly;
     const int flags = (st.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     int rc = st.db.open(p, flags);
     if (rc == SQLITE_OK)
@@ -212,7 +218,7 @@ bool DataFile::close()
         }
     }
     unbindNames();
-    st.closeConnection();
+    st.park(path());
     return succeed();
 }
 

@@ -4,6 +4,9 @@
 #include "runtime/storage/Sequence.h"
 #include "runtime/storage/WriteTransaction.h"
 
+#include <QFile>
+#include <sys/stat.h>
+
 namespace rt {
 
 FileState::FileState(DataFile& f, const TableSchema& s)
@@ -18,8 +21,73 @@ FileState::~FileState()
     closeConnection();
 }
 
+namespace {
+
+// The file a path names now; false when there is none. While a connection keeps its file
+// open the file's inode cannot go to another file, so an equal pair is the same file.
+bool identify(const QString& path, std::uint64_t& device, std::uint64_t& inode)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    device = std::uint64_t(info.st_dev);
+    inode = std::uint64_t(info.st_ino);
+    return true;
+}
+
+} // namespace
+
+void FileState::park(const QString& path)
+{
+    Parked p { path, readOnly };
+    if (!db || writeTransactionOpen() || !identify(path, p.device, p.inode) || !readDataVersion(p.dataVersion)) {
+        closeConnection();
+        return;
+    }
+    ownSequence.reset();
+    for (auto& [id, statement] : statements_)
+        statement.reset(); // no read lock stays behind
+    invalidateSequences(); // what was read ahead is read again after the next open
+    open = false;
+    highestAdded = 0;
+    dropCurrent();
+    parked_ = p;
+}
+
+bool FileState::reuseParked(const QString& path, bool readOnlyAccess)
+{
+    if (!parked_)
+        return false;
+    const Parked p = *parked_;
+    parked_.reset();
+    std::uint64_t device = 0, inode = 0;
+    std::int64_t version = 0;
+    if (p.path != path || p.readOnly != readOnlyAccess || !identify(path, device, inode) || device != p.device
+        || inode != p.inode || !readDataVersion(version) || version != p.dataVersion) {
+        closeConnection();
+        return false;
+    }
+    open = true;
+    dropCurrent();
+    return true;
+}
+
+bool FileState::readDataVersion(std::int64_t& version)
+{
+    SqlStatement* s = statement(Sql::DataVersion);
+    if (!s || s->step() != SQLITE_ROW) {
+        if (s)
+            s->reset();
+        return false;
+    }
+    version = s->columnInt(0);
+    s->reset();
+    return true;
+}
+
 void FileState::closeConnection()
 {
+    parked_.reset();
     ownSequence.reset();
     statements_.clear();
     // A transaction left open when the thread ends is undone, never half kept.
@@ -65,6 +133,9 @@ SqlStatement* FileState::statement(Sql kind, int which)
         break;
     case Sql::Exists:
         sql = schema.exists();
+        break;
+    case Sql::DataVersion:
+        sql = QStringLiteral("PRAGMA data_version");
         break;
     case Sql::GetByKey:
         sql = schema.getByKey(which);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -35,6 +36,7 @@ enum class Sql {
     UpdateBlob,
     FirstOfKey, // per key: its key columns only
     LastOfKey,
+    DataVersion, // changes whenever another connection commits to the file
 };
 
 class FileState {
@@ -98,13 +100,30 @@ public:
     void dropCurrent();
     void closeConnection();
 
+    // Closing keeps the connection, its statements and its page cache for the thread's next
+    // open of the same file, since opening and checking a file costs far more than most
+    // uses between an open and a close. A kept connection holds no lock (every statement is
+    // reset), and is used again only while the path names the very file it has open, with
+    // the same access, and no other connection has committed to it since; else it closes.
+    void park(const QString& path);
+    bool reuseParked(const QString& path, bool readOnly);
+
     // Sets the thread's error state from a SQLite result code; returns false.
     bool fail(int rc);
 
     static constexpr int defaultBusyMs = 5000;
 
 private:
+    bool readDataVersion(std::int64_t& version);
+
     std::unordered_map<int, SqlStatement> statements_;
+    struct Parked {
+        QString path;
+        bool readOnly = false;
+        std::uint64_t device = 0, inode = 0;
+        std::int64_t dataVersion = 0;
+    };
+    std::optional<Parked> parked_;
 };
 
 // Error code for a SQLite result: 32 busy, 40 uniqueness, 5 read-only, else 90 with the

@@ -4,7 +4,9 @@
 #include "shared/tags/Tagging.h"
 
 #include "data/Catalogue.h"
+#include "runtime/storage/FieldScan.h"
 #include "runtime/ui/BusyCursor.h"
+#include "shared/procedure/TickSlice.h"
 #include "shared/tags/TagFile.h"
 #include "shared/tags/TagProgressWindow.h"
 
@@ -12,30 +14,50 @@ namespace shared {
 
 namespace {
 
-constexpr int readsPerStep = 100; // without the window, and per timer tick
+constexpr int readsPerStep = 100; // without the window, and the least per timer tick
 
+// Reads only the key fields the test of the table's end needs: the key's entries alone
+// hold them, so no record is read.
 class TagCount {
 public:
     explicit TagCount(TagTableNumber table)
         : table_(table)
+        , scan_(data::TAGFILE, { data::TF__USR, data::TF__TBL })
     {
+        scan_.follow();
     }
 
     // Reads up to `reads` more tags; false once past the table's last.
     bool countMore(int reads)
     {
-        for (int i = 0; i < reads; ++i) {
-            if (tagfile::scanEnded(data::TAGFILE.next(), table_))
+        for (int i = 0; i < reads; ++i)
+            if (!countNext())
                 return false;
-            ++count_;
-        }
+        return true;
+    }
+
+    // The reads of one timer tick: at least `reads`, more while the slice lasts.
+    bool countSlice(int reads)
+    {
+        for (TickSlice slice(reads); slice.more();)
+            if (!countNext())
+                return false;
         return true;
     }
 
     std::int32_t count() const { return count_; }
 
 private:
+    bool countNext()
+    {
+        if (tagfile::scanEnded(scan_.next(), table_))
+            return false;
+        ++count_;
+        return true;
+    }
+
     TagTableNumber table_;
+    rt::FieldScan scan_;
     std::int32_t count_ = 0;
 };
 
@@ -51,7 +73,7 @@ std::int32_t countTags(TagTableNumber table)
         if (counting.countMore(readsPerStep)) {
             TagProgressWindow window(QStringLiteral("CNTTAG_"));
             window.run(QStringLiteral("Counting Tags"), TagWindowCancel::Hidden, [&] {
-                const bool more = counting.countMore(readsPerStep);
+                const bool more = counting.countSlice(readsPerStep);
                 window.showProgress(tagPercent(counting.count(), total), QString::number(counting.count()));
                 return more;
             });

@@ -3,6 +3,7 @@
 
 #include "shared/tags/Tagging.h"
 
+#include "shared/LeastWorkPerTick.h"
 #include "shared/tags/TagFixture.h"
 
 #include "runtime/ui/testing/ScriptedUser.h"
@@ -67,6 +68,7 @@ protected:
         ScriptedUser::run(procedure, script);
     }
     ShownWindows shown;
+    testing_shared::LeastWorkPerTick ticks;
 };
 
 struct ThresholdCase {
