@@ -106,15 +106,15 @@ bool DataFile::open(int access)
     if (!schema().declarationFault().isEmpty())
         return failWith(InvalidRecordDeclaration);
     const QString p = path();
-    if (!QFileInfo(p).isFile())
-        return failWith(FileNotFound);
-
     const bool readOnly = (access & 0x0F) == 0;
     if (st.reuseParked(p, readOnly)) {
         st.recoverSeconds = 0;
         bindNames();
         return succeed();
     }
+    if (!QFileInfo(p).isFile())
+        return failWith(FileNotFound);
+
     const int waitMs = st.recoverSeconds > 0 ? st.recoverSeconds * 1000 : FileState::defaultBusyMs;
     st.recoverSeconds = 0;
     st.readOnly = readOnly;

@@ -13,6 +13,7 @@ struct Fault {
     FaultPoint point;
     int code;
     int times;
+    int passes = 0; // operations still to go through before the first failure
 };
 
 std::vector<Fault>& faults()
@@ -29,6 +30,11 @@ void injectFault(const QString& diskName, FaultPoint point, int errorCode, int t
         faults().push_back({ diskName, point, errorCode, times });
 }
 
+void injectFaultAfter(const QString& diskName, FaultPoint point, int errorCode, int successes)
+{
+    faults().push_back({ diskName, point, errorCode, 1, successes });
+}
+
 void clearFaults()
 {
     faults().clear();
@@ -40,6 +46,10 @@ int takeFault(const QString& diskName, FaultPoint point)
     for (auto it = all.begin(); it != all.end(); ++it) {
         if (it->point != point || it->diskName.compare(diskName, Qt::CaseInsensitive) != 0)
             continue;
+        if (it->passes > 0) {
+            --it->passes;
+            return 0;
+        }
         const int code = it->code;
         if (--it->times == 0)
             all.erase(it);

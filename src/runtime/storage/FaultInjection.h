@@ -17,6 +17,8 @@ enum class FaultPoint {
 
 // Queues `times` failures; the name on disk is matched without regard to case.
 void injectFault(const QString& diskName, FaultPoint point, int errorCode, int times = 1);
+// The same, failing only after `successes` more operations of that kind went through.
+void injectFaultAfter(const QString& diskName, FaultPoint point, int errorCode, int successes);
 void clearFaults();
 
 // For the storage layer: takes the next queued failure, 0 when none.

@@ -4,8 +4,11 @@
 #include "runtime/storage/Sequence.h"
 #include "runtime/storage/WriteTransaction.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace rt {
 
@@ -23,16 +26,37 @@ FileState::~FileState()
 
 namespace {
 
-// The file a path names now; false when there is none. While a connection keeps its file
-// open the file's inode cannot go to another file, so an equal pair is the same file.
-bool identify(const QString& path, std::uint64_t& device, std::uint64_t& inode)
+// The file a path names now and how far its writing has gone; false when there is none.
+// While a connection keeps its file open the file's inode cannot go to another file, so an
+// equal device and inode name the same file. A write shows in the file's size and time; a
+// write that came too soon after the last for the file system's clock to move on shows in
+// the change counter every commit raises in the file's header, read for a file written
+// lately (when the file was kept), or when the kept file's counter was read.
+bool identify(FileState::Parked& p, bool readCounter)
 {
+    const QByteArray name = QFile::encodeName(p.path);
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    if (::stat(name.constData(), &info) != 0)
         return false;
-    device = std::uint64_t(info.st_dev);
-    inode = std::uint64_t(info.st_ino);
-    return true;
+    p.device = std::uint64_t(info.st_dev);
+    p.inode = std::uint64_t(info.st_ino);
+    p.size = std::int64_t(info.st_size);
+    p.modifiedNs = std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    constexpr std::int64_t clockStepNs = 100'000'000; // far more than any file system's
+    readCounter = readCounter || QDateTime::currentMSecsSinceEpoch() * 1'000'000 - p.modifiedNs < clockStepNs;
+    p.counterRead = readCounter;
+    if (!readCounter)
+        return true;
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    unsigned char counter[4] = {};
+    constexpr off_t changeCounterOffset = 24;
+    const bool read = ::pread(fd, counter, sizeof counter, changeCounterOffset) == ssize_t(sizeof counter);
+    ::close(fd);
+    p.changeCounter = std::uint32_t(counter[0]) << 24 | std::uint32_t(counter[1]) << 16
+        | std::uint32_t(counter[2]) << 8 | counter[3];
+    return read;
 }
 
 } // namespace
@@ -40,7 +64,7 @@ bool identify(const QString& path, std::uint64_t& device, std::uint64_t& inode)
 void FileState::park(const QString& path)
 {
     Parked p { path, readOnly };
-    if (!db || writeTransactionOpen() || !identify(path, p.device, p.inode) || !readDataVersion(p.dataVersion)) {
+    if (!db || writeTransactionOpen() || !identify(p, false)) {
         closeConnection();
         return;
     }
@@ -58,30 +82,15 @@ bool FileState::reuseParked(const QString& path, bool readOnlyAccess)
 {
     if (!parked_)
         return false;
-    const Parked p = *parked_;
+    Parked now { path, readOnlyAccess };
+    const bool same = identify(now, parked_->counterRead) && now == *parked_;
     parked_.reset();
-    std::uint64_t device = 0, inode = 0;
-    std::int64_t version = 0;
-    if (p.path != path || p.readOnly != readOnlyAccess || !identify(path, device, inode) || device != p.device
-        || inode != p.inode || !readDataVersion(version) || version != p.dataVersion) {
+    if (!same) {
         closeConnection();
         return false;
     }
     open = true;
     dropCurrent();
-    return true;
-}
-
-bool FileState::readDataVersion(std::int64_t& version)
-{
-    SqlStatement* s = statement(Sql::DataVersion);
-    if (!s || s->step() != SQLITE_ROW) {
-        if (s)
-            s->reset();
-        return false;
-    }
-    version = s->columnInt(0);
-    s->reset();
     return true;
 }
 
@@ -134,9 +143,7 @@ SqlStatement* FileState::statement(Sql kind, int which)
     case Sql::Exists:
         sql = schema.exists();
         break;
-    case Sql::DataVersion:
-        sql = QStringLiteral("PRAGMA data_version");
-        break;
+
     case Sql::GetByKey:
         sql = schema.getByKey(which);
         break;

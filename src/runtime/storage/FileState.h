@@ -36,7 +36,6 @@ enum class Sql {
     UpdateBlob,
     FirstOfKey, // per key: its key columns only
     LastOfKey,
-    DataVersion, // changes whenever another connection commits to the file
 };
 
 class FileState {
@@ -104,9 +103,20 @@ public:
     // open of the same file, since opening and checking a file costs far more than most
     // uses between an open and a close. A kept connection holds no lock (every statement is
     // reset), and is used again only while the path names the very file it has open, with
-    // the same access, and no other connection has committed to it since; else it closes.
+    // the same access, and the file has not been written since; else it closes, and the
+    // file is opened and checked anew. (SQLite itself sees any later change of the file.)
     void park(const QString& path);
     bool reuseParked(const QString& path, bool readOnly);
+    // A kept connection's file as it was when closed.
+    struct Parked {
+        QString path;
+        bool readOnly = false;
+        std::uint64_t device = 0, inode = 0;
+        std::int64_t size = 0, modifiedNs = 0;
+        bool counterRead = false;
+        std::uint32_t changeCounter = 0; // when counterRead
+        bool operator==(const Parked&) const = default;
+    };
 
     // Sets the thread's error state from a SQLite result code; returns false.
     bool fail(int rc);
@@ -114,15 +124,7 @@ public:
     static constexpr int defaultBusyMs = 5000;
 
 private:
-    bool readDataVersion(std::int64_t& version);
-
     std::unordered_map<int, SqlStatement> statements_;
-    struct Parked {
-        QString path;
-        bool readOnly = false;
-        std::uint64_t device = 0, inode = 0;
-        std::int64_t dataVersion = 0;
-    };
     std::optional<Parked> parked_;
 };
 

@@ -38,14 +38,14 @@ void ListProcedure::tagEveryRecord(bool tag)
         bool more = source_.isOpen();
         while (more) {
             yieldToOtherTasks();
-            // A time slice of records between two yields, their tags written before the
-            // next one.
+            // A time slice of records between two yields, their tags written out before
+            // the next one.
             for (TickSlice slice(1); slice.more();) {
                 more = source_.next(); // the walk ends at the first error, 33 at the end
                 if (!more)
                     break;
                 if (ListRecordTest() == Take)
-                    tags.add(RecordPointer(source_.recordNumber()), def_.file->field(0).text());
+                    tags.write(RecordPointer(source_.recordNumber()), def_.file->field(0).text());
             }
             tags.flush();
         }
