@@ -143,7 +143,6 @@ SqlStatement* FileState::statement(Sql kind, int which)
     case Sql::Exists:
         sql = schema.exists();
         break;
-
     case Sql::GetByKey:
         sql = schema.getByKey(which);
         break;

@@ -35,20 +35,18 @@ void ListProcedure::tagEveryRecord(bool tag)
         rt::BusyCursor busy;
         ResetSequence();
         TagBatch tags(def_.tagTable, tag ? TagBatch::Mode::Set : TagBatch::Mode::Clear);
+        // A time slice of records between two yields; the tags go out in a few large
+        // batches, never held across a yield.
         bool more = source_.isOpen();
         while (more) {
             yieldToOtherTasks();
-            // A time slice of records between two yields, their tags written out before
-            // the next one.
-            for (TickSlice slice(1); slice.more();) {
+            for (TickSlice slice(1); more && slice.more();) {
                 more = source_.next(); // the walk ends at the first error, 33 at the end
-                if (!more)
-                    break;
-                if (ListRecordTest() == Take)
-                    tags.write(RecordPointer(source_.recordNumber()), def_.file->field(0).text());
+                if (more && ListRecordTest() == Take)
+                    tags.add(RecordPointer(source_.recordNumber()), def_.file->field(0).text());
             }
-            tags.flush();
         }
+        tags.flush();
         tagsChanged();
         ResetSequence(); // a list of tagged records only looks them up again
         FillPage();

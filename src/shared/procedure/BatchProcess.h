@@ -2,8 +2,9 @@
 // The batch-process kind: walks every record of one file in one key's order and changes
 // each, behind a progress window with a Cancel button. A timer drives the walk, at least
 // 25 records a tick and more while the tick's time slice lasts, so the rest of the program
-// stays responsive. Each tick's writes go out together; when one fails, the tick's records
-// are left as they were. The caller gets "completed" when every record was handled, else
+// stays responsive. Each tick's writes go out together in one commit; a failed write stops
+// the process, the records before it keeping what was written. The caller gets "completed"
+// when every record was handled, else
 // "cancelled" (after Cancel, on an empty file, or when a record could not be written).
 
 #include "runtime/storage/DataFile.h"

@@ -26,43 +26,22 @@ void TagBatch::add(RecordPointer pointer, const QString& value)
         flush();
 }
 
-void TagBatch::write(RecordPointer pointer, const QString& value)
-{
-    begin();
-    writeOne(pointer, value);
-}
-
-void TagBatch::begin()
-{
-    if (writing_)
-        return;
-    tagfile::open();
-    bulk_ = data::TAGFILE.beginBulk();
-    writing_ = true;
-}
-
-void TagBatch::writeOne(RecordPointer pointer, const QString& value)
-{
-    if (mode_ == Mode::Set)
-        setTagExpectingNew(table_, pointer, value);
-    else
-        ClrTag_(table_, pointer);
-}
-
 // No runtime thread runs while a batch is written, so holding the tag file for it keeps
 // nobody waiting (the others write through connections of their own).
 void TagBatch::flush()
 {
-    if (!tags_.empty()) {
-        begin();
-        for (const Tag& t : tags_)
-            writeOne(t.pointer, t.value);
-        tags_.clear();
-    }
-    if (!writing_)
+    if (tags_.empty())
         return;
-    writing_ = false;
-    if (bulk_) {
+    tagfile::open();
+    const bool bulk = data::TAGFILE.beginBulk();
+    for (const Tag& t : tags_) {
+        if (mode_ == Mode::Set)
+            setTagExpectingNew(table_, t.pointer, t.value);
+        else
+            ClrTag_(table_, t.pointer);
+    }
+    tags_.clear();
+    if (bulk) {
         data::TAGFILE.endBulk();
         tagfile::checkWrite(QStringLiteral("SearchForm/ENDBULK"));
     }
