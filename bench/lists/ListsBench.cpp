@@ -35,7 +35,14 @@ constexpr int contactCount = 100000;
 constexpr int probeCount = 1000;
 constexpr int taggedCount = 10;
 
-enum BenchControl : int { BenchList = 1, BenchSheet, LastNameLocator, ShowTaggedButton, TagAllButton, UntagAllButton };
+enum BenchControl : int {
+    BenchList = 1,
+    BenchSheet,
+    LastNameLocator,
+    ShowTaggedButton,
+    TagAllButton,
+    UntagAllButton
+};
 
 using bench_support::syllables;
 
@@ -409,17 +416,20 @@ void TagAll_Plain(benchmark::State& state)
     const bool tagging = state.range(0) != 0;
     fullFolder();
     sqlite3* db = nullptr;
-    sqlite3_open_v2((fullFolder() + QStringLiteral("/MAIL.TPS")).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE,
-        nullptr);
+    sqlite3_open_v2((fullFolder() + QStringLiteral("/MAIL.TPS")).toUtf8().constData(), &db,
+        SQLITE_OPEN_READWRITE, nullptr);
     rt::registerKeyCollation(db);
     sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     const QByteArray tags = (fullFolder() + QStringLiteral("/TagFile_.TPS")).toUtf8();
     sqlite3_exec(db, ("ATTACH '" + tags + "' AS tags").constData(), nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "PRAGMA tags.journal_mode=DELETE; PRAGMA tags.synchronous=FULL", nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        db, "PRAGMA tags.journal_mode=DELETE; PRAGMA tags.synchronous=FULL", nullptr, nullptr, nullptr);
     const char* tagEvery = "BEGIN IMMEDIATE; INSERT OR IGNORE INTO tags.TAGFILE (USR, TBL, PTR, VAL) "
-                           "SELECT 0, 1, recno, substr(FIRSTNAME, 1, 10) FROM MAIL ORDER BY LASTNAME COLLATE KEYTEXT, recno; COMMIT";
-    const char* untagEvery = "BEGIN IMMEDIATE; DELETE FROM tags.TAGFILE WHERE USR = 0 AND TBL = 1 "
-                             "AND (USR <> 0 OR TBL <> 0 OR PTR <> 0) AND PTR IN (SELECT recno FROM MAIL); COMMIT";
+                           "SELECT 0, 1, recno, substr(FIRSTNAME, 1, 10) FROM MAIL ORDER BY LASTNAME COLLATE "
+                           "KEYTEXT, recno; COMMIT";
+    const char* untagEvery
+        = "BEGIN IMMEDIATE; DELETE FROM tags.TAGFILE WHERE USR = 0 AND TBL = 1 "
+          "AND (USR <> 0 OR TBL <> 0 OR PTR <> 0) AND PTR IN (SELECT recno FROM MAIL); COMMIT";
     for (auto _ : state) {
         if (!tagging) {
             state.PauseTiming();

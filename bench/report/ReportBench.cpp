@@ -19,9 +19,9 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <vector>

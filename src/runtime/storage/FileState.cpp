@@ -35,7 +35,7 @@ namespace {
 bool identify(FileState::Parked& p, bool readCounter)
 {
     const QByteArray name = QFile::encodeName(p.path);
-    struct stat info {};
+    struct stat info { };
     if (::stat(name.constData(), &info) != 0)
         return false;
     p.device = std::uint64_t(info.st_dev);

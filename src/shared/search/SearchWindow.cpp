@@ -307,8 +307,7 @@ bool SearchWindow::passes()
 // Every match counts, whether it was tagged before or not.
 void SearchWindow::tagMatches()
 {
-    TagBatch tags(
-        def_.tagTable, TaskAnswer == SearchSelect ? TagBatch::Mode::Set : TagBatch::Mode::Clear);
+    TagBatch tags(def_.tagTable, TaskAnswer == SearchSelect ? TagBatch::Mode::Set : TagBatch::Mode::Clear);
     do {
         const RecordPointer pointer = scan_.recordNumber();
         if (TaskAnswer == SearchSelect)

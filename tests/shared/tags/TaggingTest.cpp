@@ -267,7 +267,8 @@ TEST_P(TagBatchHalt, AWriteFailingHalfWayEndsTheProgramAndUndoesItsBatch)
     if (c.otherTable)
         tagMany(2, 1, 1);
     user.shown.clear();
-    rt::injectFaultAfter(data::tagFileDiskName(), rt::FaultPoint::Write, rt::AccessDenied, c.writesBeforeTheFailure);
+    rt::injectFaultAfter(
+        data::tagFileDiskName(), rt::FaultPoint::Write, rt::AccessDenied, c.writesBeforeTheFailure);
     QString reason;
     try {
         c.act();
@@ -282,9 +283,8 @@ TEST_P(TagBatchHalt, AWriteFailingHalfWayEndsTheProgramAndUndoesItsBatch)
 }
 
 INSTANTIATE_TEST_SUITE_P(Batches, TagBatchHalt,
-    testing::Values(
-        HalfWayCase { "tagging", 100, 3, false, [] { writeBatch(TagBatch::Mode::Set); }, 4,
-            u"Error #5 - Access Denied (SetTag_/ADD)", 3 },
+    testing::Values(HalfWayCase { "tagging", 100, 3, false, [] { writeBatch(TagBatch::Mode::Set); }, 4,
+                        u"Error #5 - Access Denied (SetTag_/ADD)", 3 },
         HalfWayCase { "untagging", 1, 10, false, [] { writeBatch(TagBatch::Mode::Clear); }, 4,
             u"Error #5 - Access Denied (ClrTag_/DELETE)", 10 },
         // Groups of ten: the first is written out, the second fails at its sixth deletion.
