@@ -72,6 +72,13 @@ void FileState::park(const QString& path)
     for (auto& [id, statement] : statements_)
         statement.reset(); // no read lock stays behind
     invalidateSequences(); // what was read ahead is read again after the next open
+    // A kept page cache is worth its memory for the few pages a short use reads again, not
+    // for a whole file a long scan read once.
+    constexpr int keptCacheBytes = 8 << 20;
+    int cached = 0, highest = 0;
+    if (sqlite3_db_status(db.get(), SQLITE_DBSTATUS_CACHE_USED, &cached, &highest, 0) == SQLITE_OK
+        && cached > keptCacheBytes)
+        sqlite3_db_release_memory(db.get());
     open = false;
     highestAdded = 0;
     dropCurrent();
