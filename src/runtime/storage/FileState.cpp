@@ -147,6 +147,9 @@ SqlStatement* FileState::statement(Sql kind, int which)
     case Sql::Count:
         sql = schema.count();
         break;
+    case Sql::CountKeyPrefix:
+        sql = schema.countKeyPrefix(which / 64, which % 64);
+        break;
     case Sql::Exists:
         sql = schema.exists();
         break;

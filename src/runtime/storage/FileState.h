@@ -36,7 +36,14 @@ enum class Sql {
     UpdateBlob,
     FirstOfKey, // per key: its key columns only
     LastOfKey,
+    CountKeyPrefix, // per key and number of parts: keyPrefixStatement
 };
+
+// The `which` of a CountKeyPrefix statement.
+constexpr int keyPrefixStatement(int key, int parts)
+{
+    return key * 64 + parts;
+}
 
 class FileState {
 public:

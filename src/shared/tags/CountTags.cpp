@@ -10,6 +10,8 @@
 #include "shared/tags/TagFile.h"
 #include "shared/tags/TagProgressWindow.h"
 
+#include <algorithm>
+
 namespace shared {
 
 namespace {
@@ -36,13 +38,17 @@ public:
         return true;
     }
 
-    // The reads of one timer tick: at least `reads`, more while the slice lasts.
+    // The reads of one timer tick; false once past the table's last. The rest of the count
+    // is taken in the key alone: a count of the key's entries of this user and table reads
+    // them all as one, many times faster than the reads one by one, and well within a
+    // tick's slice for the tags a table holds. Ticks held to their least count read that.
     bool countSlice(int reads)
     {
-        for (TickSlice slice(reads); slice.more();)
-            if (!countNext())
-                return false;
-        return true;
+        if (TickSlice::sliceMs() == 0)
+            return countMore(reads);
+        tagfile::fillKey(table_, 0);
+        count_ = std::int32_t(std::max<std::int64_t>(count_, data::TAGFILE.records(data::TF__PTRKEY, 2)));
+        return false;
     }
 
     std::int32_t count() const { return count_; }
