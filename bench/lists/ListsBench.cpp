@@ -6,6 +6,8 @@
 //   TaggedFill   "Sho&w Tagged" with 10 tagged contacts: the fill after a locator, and paging
 //   Stops        the thumb-stop preparation of the order
 //   Memory       the list window over 100,000 contacts against the same window over 10
+//   TagAll       "Tag &All" and then "Unta&g All" over the 100,000 contacts, against inserting
+//                and then deleting the same tags in one transaction each
 #include "GeneratedNames.h"
 #include "data/Catalogue.h"
 #include "data/Globals.h"
@@ -33,7 +35,14 @@ constexpr int contactCount = 100000;
 constexpr int probeCount = 1000;
 constexpr int taggedCount = 10;
 
-enum BenchControl : int { BenchList = 1, BenchSheet, LastNameLocator, ShowTaggedButton };
+enum BenchControl : int {
+    BenchList = 1,
+    BenchSheet,
+    LastNameLocator,
+    ShowTaggedButton,
+    TagAllButton,
+    UntagAllButton
+};
 
 using bench_support::syllables;
 
@@ -111,6 +120,8 @@ shared::ListDef benchList()
               .onTab(BenchSheet, 1)
               .at(70, 20, 70, 12));
     w.add(ControlDef::button(QStringLiteral("Sho&w Tagged")).at(4, 200, 60, 14));
+    w.add(ControlDef::button(QStringLiteral("Tag &All")).at(70, 200, 60, 14));
+    w.add(ControlDef::button(QStringLiteral("Unta&g All")).at(136, 200, 60, 14));
     def.file = &data::MAIL;
     def.fileLabel = QStringLiteral("MAIL");
     def.list = BenchList;
@@ -122,6 +133,8 @@ shared::ListDef benchList()
     def.orders = { { 1, 1, data::MAI_KEYLASTNAME, data::MAI_LASTNAME, LastNameLocator, {},
         shared::StopKind::Text } };
     def.buttons.showTagged = ShowTaggedButton;
+    def.buttons.tagAll = TagAllButton;
+    def.buttons.untagAll = UntagAllButton;
     return def;
 }
 
@@ -377,6 +390,63 @@ void Memory_List(benchmark::State& state)
     state.counters["grownKiB"] = double(grown);
 }
 
+// Each run starts from the folder's own 10 tags; the table's count is cached as a list has it.
+void TagAll_List(benchmark::State& state)
+{
+    const bool tagging = state.range(0) != 0;
+    insideList(fullFolder(), [&](shared::ListProcedure& list) {
+        for (auto _ : state) {
+            if (!tagging) {
+                state.PauseTiming();
+                list.handle(rt::Event { rt::EventKind::Accepted, TagAllButton });
+                state.ResumeTiming();
+            }
+            list.handle(rt::Event { rt::EventKind::Accepted, tagging ? TagAllButton : UntagAllButton });
+            state.PauseTiming();
+            state.counters["tags"] = shared::CNTTAG_(1);
+            if (tagging)
+                list.handle(rt::Event { rt::EventKind::Accepted, UntagAllButton });
+            state.ResumeTiming();
+        }
+    });
+}
+
+void TagAll_Plain(benchmark::State& state)
+{
+    const bool tagging = state.range(0) != 0;
+    fullFolder();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2((fullFolder() + QStringLiteral("/MAIL.TPS")).toUtf8().constData(), &db,
+        SQLITE_OPEN_READWRITE, nullptr);
+    rt::registerKeyCollation(db);
+    sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    const QByteArray tags = (fullFolder() + QStringLiteral("/TagFile_.TPS")).toUtf8();
+    sqlite3_exec(db, ("ATTACH '" + tags + "' AS tags").constData(), nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        db, "PRAGMA tags.journal_mode=DELETE; PRAGMA tags.synchronous=FULL", nullptr, nullptr, nullptr);
+    const char* tagEvery = "BEGIN IMMEDIATE; INSERT OR IGNORE INTO tags.TAGFILE (USR, TBL, PTR, VAL) "
+                           "SELECT 0, 1, recno, substr(FIRSTNAME, 1, 10) FROM MAIL ORDER BY LASTNAME COLLATE "
+                           "KEYTEXT, recno; COMMIT";
+    const char* untagEvery
+        = "BEGIN IMMEDIATE; DELETE FROM tags.TAGFILE WHERE USR = 0 AND TBL = 1 "
+          "AND (USR <> 0 OR TBL <> 0 OR PTR <> 0) AND PTR IN (SELECT recno FROM MAIL); COMMIT";
+    for (auto _ : state) {
+        if (!tagging) {
+            state.PauseTiming();
+            sqlite3_exec(db, tagEvery, nullptr, nullptr, nullptr);
+            state.ResumeTiming();
+        }
+        sqlite3_exec(db, tagging ? tagEvery : untagEvery, nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        if (tagging)
+            sqlite3_exec(db, untagEvery, nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+    }
+    sqlite3_close(db);
+    for (int t = 1; t <= taggedCount; ++t) // the folder's own tags, as the list cases expect them
+        shared::SetTag_(1, t * 9973, QStringLiteral("x"));
+}
+
 } // namespace
 
 BENCHMARK(Locate_List)->Unit(benchmark::kMicrosecond);
@@ -390,5 +460,7 @@ BENCHMARK(TaggedPageDown_Plain)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Stops_List)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Stops_Plain)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Memory_List)->Arg(10)->Arg(contactCount)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(TagAll_List)->ArgName("tag")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(TagAll_Plain)->ArgName("tag")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

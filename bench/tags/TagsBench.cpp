@@ -5,7 +5,8 @@
 //   Count        an uncached CNTTAG_ of table 1
 //   Clear        NEWTAG_ of table 1 (table 2 stays, so tag by tag)
 // Count and Clear run as the program runs them, behind their progress windows, whose timer
-// paces the work: 100 reads or 10 deletions per hundredth of a second.
+// paces the work: at least 100 reads or 10 deletions per hundredth of a second, more while
+// the tick's time slice lasts.
 #include "data/Catalogue.h"
 #include "data/Globals.h"
 #include "runtime/storage/DataFolder.h"
@@ -260,7 +261,7 @@ BENCHMARK(SetTag_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(SetTag_Plain)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(IsTagged_Layer)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(IsTagged_Plain)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Count_Layer)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Count_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Count_Plain)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Clear_Layer)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Clear_Plain)->Unit(benchmark::kMillisecond)->Iterations(3);

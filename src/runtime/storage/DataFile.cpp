@@ -409,23 +409,46 @@ bool DataFile::reget(KeyRef key, const QString& position)
     return regetChecked(state(), key.index, position);
 }
 
-std::int64_t DataFile::records()
+namespace {
+
+// Runs a count statement already bound; 0 with the error state set when it fails.
+std::int64_t countWith(FileState& st, SqlStatement& s)
 {
-    FileState& st = state();
-    if (!requireOpen(st))
-        return 0;
-    SqlStatement* s = st.statement(Sql::Count);
-    if (!s)
-        return 0;
-    const int rc = s->step();
-    const std::int64_t n = rc == SQLITE_ROW ? s->columnInt(0) : 0;
-    s->reset();
+    const int rc = s.step();
+    const std::int64_t n = rc == SQLITE_ROW ? s.columnInt(0) : 0;
+    s.reset();
     if (rc != SQLITE_ROW) {
         st.fail(rc);
         return 0;
     }
     clearError();
     return n;
+}
+
+} // namespace
+
+std::int64_t DataFile::records()
+{
+    FileState& st = state();
+    if (!requireOpen(st))
+        return 0;
+    SqlStatement* s = st.statement(Sql::Count);
+    return s ? countWith(st, *s) : 0;
+}
+
+std::int64_t DataFile::records(KeyRef key, int parts)
+{
+    FileState& st = state();
+    if (!requireOpen(st) || !ownsKey(this, key))
+        return 0;
+    std::vector<KeyCell> cells = RowCodec::keyCells(st.buffer, decl_->keys[std::size_t(key.index)]);
+    cells.resize(std::min(cells.size(), std::size_t(std::clamp(parts, 0, 63))));
+    SqlStatement* s = st.statement(Sql::CountKeyPrefix, keyPrefixStatement(key.index, int(cells.size())));
+    if (!s)
+        return 0;
+    std::vector<QByteArray> keep;
+    RowCodec::bindCells(*s, 1, cells, keep);
+    return countWith(st, *s);
 }
 
 RecordNumber DataFile::recordNumber() const

@@ -86,6 +86,9 @@ public:
     bool reget(const QString& position); // 35 for a blank, stale or forged position
     bool reget(KeyRef key, const QString& position);
     std::int64_t records(); // 0 on error
+    // The records whose first `parts` fields of the key equal the buffer's, counted in the
+    // key alone (an optional key's blank entries not among them); 0 on error.
+    std::int64_t records(KeyRef key, int parts);
     RecordNumber recordNumber() const; // of the current record; 0 when none
     bool watch(); // the next read remembers the record's version for rewrite's check
     // True when another record already holds the buffer's value in that unique key.
@@ -113,6 +116,10 @@ public:
     bool unlock();
     bool beginBulk(); // writes gathered until endBulk
     bool endBulk();
+    // Ends bulk mode undoing the writes gathered (under the file's lock, every write since
+    // the lock was taken), for a job that must leave nothing half written; the error state
+    // stays as it was.
+    bool abandonBulk();
 
     // --- blobs, by number ----------------------------------------------------------------
     std::int64_t blobSize(int number);

@@ -67,4 +67,13 @@ bool DataFile::endBulk()
     return releaseWriteTransaction(st);
 }
 
+bool DataFile::abandonBulk()
+{
+    FileState& st = state();
+    if (!st.bulk)
+        return true;
+    st.bulk = false;
+    return undoWriteTransaction(st, st.locked || st.inTransaction) == SQLITE_OK;
+}
+
 } // namespace rt

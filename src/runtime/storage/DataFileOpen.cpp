@@ -141,12 +141,18 @@ bool DataFile::open(int access)
     if (!schema().declarationFault().isEmpty())
         return failWith(InvalidRecordDeclaration);
     const QString p = path();
+    const bool readOnly = (access & 0x0F) == 0;
+    if (st.reuseParked(p, readOnly)) {
+        st.recoverSeconds = 0;
+        bindNames();
+        return succeed();
+    }
     if (!QFileInfo(p).isFile())
         return failWith(FileNotFound);
 
     const int waitMs = st.recoverSeconds > 0 ? st.recoverSeconds * 1000 : FileState::defaultBusyMs;
     st.recoverSeconds = 0;
-    st.readOnly = (access & 0x0F) == 0;
+    st.readOnly = readOnly;
     const int flags = (st.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     int rc = st.db.open(p, flags);
     if (rc == SQLITE_OK)
@@ -250,7 +256,7 @@ bool DataFile::close()
         }
     }
     unbindNames();
-    st.closeConnection();
+    st.park(path());
     return succeed();
 }
 

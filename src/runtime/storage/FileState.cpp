@@ -4,6 +4,12 @@
 #include "runtime/storage/Sequence.h"
 #include "runtime/storage/WriteTransaction.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace rt {
 
 FileState::FileState(DataFile& f, const TableSchema& s)
@@ -18,8 +24,86 @@ FileState::~FileState()
     closeConnection();
 }
 
+namespace {
+
+// The file a path names now and how far its writing has gone; false when there is none.
+// While a connection keeps its file open the file's inode cannot go to another file, so an
+// equal device and inode name the same file. A write shows in the file's size and time; a
+// write that came too soon after the last for the file system's clock to move on shows in
+// the change counter every commit raises in the file's header, read for a file written
+// lately (when the file was kept), or when the kept file's counter was read.
+bool identify(FileState::Parked& p, bool readCounter)
+{
+    const QByteArray name = QFile::encodeName(p.path);
+    struct stat info { };
+    if (::stat(name.constData(), &info) != 0)
+        return false;
+    p.device = std::uint64_t(info.st_dev);
+    p.inode = std::uint64_t(info.st_ino);
+    p.size = std::int64_t(info.st_size);
+    p.modifiedNs = std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    constexpr std::int64_t clockStepNs = 100'000'000; // far more than any file system's
+    readCounter = readCounter || QDateTime::currentMSecsSinceEpoch() * 1'000'000 - p.modifiedNs < clockStepNs;
+    p.counterRead = readCounter;
+    if (!readCounter)
+        return true;
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    unsigned char counter[4] = {};
+    constexpr off_t changeCounterOffset = 24;
+    const bool read = ::pread(fd, counter, sizeof counter, changeCounterOffset) == ssize_t(sizeof counter);
+    ::close(fd);
+    p.changeCounter = std::uint32_t(counter[0]) << 24 | std::uint32_t(counter[1]) << 16
+        | std::uint32_t(counter[2]) << 8 | counter[3];
+    return read;
+}
+
+} // namespace
+
+void FileState::park(const QString& path)
+{
+    Parked p { path, readOnly };
+    if (!db || writeTransactionOpen() || !identify(p, false)) {
+        closeConnection();
+        return;
+    }
+    ownSequence.reset();
+    for (auto& [id, statement] : statements_)
+        statement.reset(); // no read lock stays behind
+    invalidateSequences(); // what was read ahead is read again after the next open
+    // A kept page cache is worth its memory for the few pages a short use reads again, not
+    // for a whole file a long scan read once.
+    constexpr int keptCacheBytes = 8 << 20;
+    int cached = 0, highest = 0;
+    if (sqlite3_db_status(db.get(), SQLITE_DBSTATUS_CACHE_USED, &cached, &highest, 0) == SQLITE_OK
+        && cached > keptCacheBytes)
+        sqlite3_db_release_memory(db.get());
+    open = false;
+    highestAdded = 0;
+    dropCurrent();
+    parked_ = p;
+}
+
+bool FileState::reuseParked(const QString& path, bool readOnlyAccess)
+{
+    if (!parked_)
+        return false;
+    Parked now { path, readOnlyAccess };
+    const bool same = identify(now, parked_->counterRead) && now == *parked_;
+    parked_.reset();
+    if (!same) {
+        closeConnection();
+        return false;
+    }
+    open = true;
+    dropCurrent();
+    return true;
+}
+
 void FileState::closeConnection()
 {
+    parked_.reset();
     ownSequence.reset();
     statements_.clear();
     // A transaction left open when the thread ends is undone, never half kept.
@@ -62,6 +146,9 @@ SqlStatement* FileState::statement(Sql kind, int which)
         break;
     case Sql::Count:
         sql = schema.count();
+        break;
+    case Sql::CountKeyPrefix:
+        sql = schema.countKeyPrefix(which / 64, which % 64);
         break;
     case Sql::Exists:
         sql = schema.exists();

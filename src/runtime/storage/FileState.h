@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -35,7 +36,14 @@ enum class Sql {
     UpdateBlob,
     FirstOfKey, // per key: its key columns only
     LastOfKey,
+    CountKeyPrefix, // per key and number of parts: keyPrefixStatement
 };
+
+// The `which` of a CountKeyPrefix statement.
+constexpr int keyPrefixStatement(int key, int parts)
+{
+    return key * 64 + parts;
+}
 
 class FileState {
 public:
@@ -98,6 +106,25 @@ public:
     void dropCurrent();
     void closeConnection();
 
+    // Closing keeps the connection, its statements and its page cache for the thread's next
+    // open of the same file, since opening and checking a file costs far more than most
+    // uses between an open and a close. A kept connection holds no lock (every statement is
+    // reset), and is used again only while the path names the very file it has open, with
+    // the same access, and the file has not been written since; else it closes, and the
+    // file is opened and checked anew. (SQLite itself sees any later change of the file.)
+    void park(const QString& path);
+    bool reuseParked(const QString& path, bool readOnly);
+    // A kept connection's file as it was when closed.
+    struct Parked {
+        QString path;
+        bool readOnly = false;
+        std::uint64_t device = 0, inode = 0;
+        std::int64_t size = 0, modifiedNs = 0;
+        bool counterRead = false;
+        std::uint32_t changeCounter = 0; // when counterRead
+        bool operator==(const Parked&) const = default;
+    };
+
     // Sets the thread's error state from a SQLite result code; returns false.
     bool fail(int rc);
 
@@ -105,6 +132,7 @@ public:
 
 private:
     std::unordered_map<int, SqlStatement> statements_;
+    std::optional<Parked> parked_;
 };
 
 // Error code for a SQLite result: 32 busy, 40 uniqueness, 5 read-only, else 90 with the

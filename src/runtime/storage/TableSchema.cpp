@@ -311,18 +311,25 @@ QString TableSchema::keyEnd(int key, bool last) const
         .arg(keyColumns(key), table_, where, orderBy(key, ascending));
 }
 
-QString TableSchema::keyEquals(int key) const
+QStringList TableSchema::keyTerms(int key, int parts) const
 {
     QStringList terms;
-    for (const KeyPart& p : decl_->keys[key].parts)
-        terms << column(p.field)
-                + (decl_->fields[p.field].isString()
+    const std::vector<KeyPart>& all = decl_->keys[key].parts;
+    for (int i = 0; i < parts && i < int(all.size()); ++i) {
+        const int f = all[std::size_t(i)].field;
+        terms << column(f)
+                + (decl_->fields[f].isString()
                         ? QStringLiteral(" = ? COLLATE ") + QLatin1String(keyCollationName)
                         : QStringLiteral(" = ?"));
-    QString where = terms.join(QStringLiteral(" AND "));
+    }
     if (decl_->keys[key].optional)
-        where += QStringLiteral(" AND ") + optionalCondition(key);
-    return where;
+        terms << optionalCondition(key);
+    return terms;
+}
+
+QString TableSchema::keyEquals(int key) const
+{
+    return keyTerms(key, int(decl_->keys[key].parts.size())).join(QStringLiteral(" AND "));
 }
 
 QString TableSchema::getByKey(int key) const
@@ -371,6 +378,14 @@ QString TableSchema::deleteAll() const
 QString TableSchema::count() const
 {
     return QStringLiteral("SELECT count(*) FROM %1").arg(table_);
+}
+
+QString TableSchema::countKeyPrefix(int key, int parts) const
+{
+    const QStringList terms = keyTerms(key, parts);
+    return QStringLiteral("SELECT count(*) FROM %1%2")
+        .arg(table_,
+            terms.isEmpty() ? QString() : QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND ")));
 }
 
 QString TableSchema::exists() const

@@ -52,6 +52,8 @@ public:
     QString deleteByRecno() const;
     QString deleteAll() const;
     QString count() const;
+    // The entries of a key whose first `parts` key fields equal the values bound.
+    QString countKeyPrefix(int key, int parts) const;
     QString exists() const; // by recno
 
     // In a key's order: `forward` reads the key's own order, else the reverse. The seek
@@ -83,6 +85,8 @@ private:
     QString keyColumns(int key) const;
     QString orderBy(int key, bool ascending) const;
     QString optionalCondition(int key) const;
+    // The first `parts` key parts each equal to its bound value, the entry in the key too.
+    QStringList keyTerms(int key, int parts) const;
     // Every key part equal to its bound value (one per part), the entry in the key too.
     QString keyEquals(int key) const;
     void check();

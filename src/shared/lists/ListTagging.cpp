@@ -6,6 +6,8 @@
 #include "runtime/ui/BusyCursor.h"
 #include "runtime/ui/MessageBox.h"
 #include "shared/procedure/StandardMessage.h"
+#include "shared/procedure/TickSlice.h"
+#include "shared/tags/TagBatch.h"
 
 namespace shared {
 
@@ -32,18 +34,19 @@ void ListProcedure::tagEveryRecord(bool tag)
     {
         rt::BusyCursor busy;
         ResetSequence();
-        while (source_.isOpen()) {
+        TagBatch tags(def_.tagTable, tag ? TagBatch::Mode::Set : TagBatch::Mode::Clear);
+        // A time slice of records between two yields; the tags go out in a few large
+        // batches, never held across a yield.
+        bool more = source_.isOpen();
+        while (more) {
             yieldToOtherTasks();
-            if (!source_.next())
-                break; // the walk ends at the first error, 33 at the end
-            if (ListRecordTest() != Take)
-                continue;
-            const RecordPointer pointer = RecordPointer(source_.recordNumber());
-            if (tag)
-                SetTag_(def_.tagTable, pointer, def_.file->field(0).text());
-            else
-                ClrTag_(def_.tagTable, pointer);
+            for (TickSlice slice(1); more && slice.more();) {
+                more = source_.next(); // the walk ends at the first error, 33 at the end
+                if (more && ListRecordTest() == Take)
+                    tags.add(RecordPointer(source_.recordNumber()), def_.file->field(0).text());
+            }
         }
+        tags.flush();
         tagsChanged();
         ResetSequence(); // a list of tagged records only looks them up again
         FillPage();

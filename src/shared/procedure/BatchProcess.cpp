@@ -4,6 +4,7 @@
 #include "shared/procedure/ProgressWindowParts.h"
 #include "shared/procedure/RequestCodes.h"
 #include "shared/procedure/StandardMessage.h"
+#include "shared/procedure/TickSlice.h"
 
 #include <algorithm>
 
@@ -119,25 +120,44 @@ void BatchProcess::readNext()
     }
 }
 
+// A tick handles at least BatchPerTimerTick records, more while its time slice lasts, and
+// writes them out together: one commit per tick instead of one per record. Nothing holds the
+// file between ticks, where the other runtime threads write to it. A record whose write
+// fails is left as it was, and so are the records after it; those before it keep what was
+// written, unless the tick's commit itself fails, which keeps nothing of the tick.
 void BatchProcess::runTick()
 {
     BatchCount = 0;
-    while (BatchCount < BatchPerTimerTick) {
-        if (!action_()) {
-            ShowStandardMessage(31, QStringLiteral("Process:View"),
-                def_.write == BatchWrite::Put ? QStringLiteral("Put") : QStringLiteral("Delete"));
-            stop();
-            return;
-        }
+    const bool bulk = def_.file->beginBulk();
+    bool written = true;
+    for (TickSlice slice(BatchPerTimerTick); slice.more();) {
+        written = action_();
+        if (!written)
+            break;
         readNext();
-        if (RecordVerdict == ScanEnded) {
-            if (readFailed_)
-                stop();
-            else
-                complete();
-            return;
-        }
+        if (RecordVerdict == ScanEnded)
+            break;
     }
+    if (bulk) {
+        const rt::ErrorState failure = rt::errorState();
+        const bool committed = def_.file->endBulk();
+        if (!written && committed)
+            rt::errorState() = failure; // the message names the write that failed
+        written = written && committed;
+    }
+    if (!written)
+        writeFailed();
+    else if (RecordVerdict == ScanEnded && readFailed_)
+        stop();
+    else if (RecordVerdict == ScanEnded)
+        complete();
+}
+
+void BatchProcess::writeFailed()
+{
+    ShowStandardMessage(31, QStringLiteral("Process:View"),
+        def_.write == BatchWrite::Put ? QStringLiteral("Put") : QStringLiteral("Delete"));
+    stop();
 }
 
 void BatchProcess::complete()

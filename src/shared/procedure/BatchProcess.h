@@ -1,9 +1,11 @@
 #pragma once
 // The batch-process kind: walks every record of one file in one key's order and changes
-// each, behind a progress window with a Cancel button. A timer drives the walk, at most
-// 25 records a tick, so the rest of the program stays responsive. The caller gets
-// "completed" when every record was handled, else "cancelled" (after Cancel, on an empty
-// file, or when a record could not be written).
+// each, behind a progress window with a Cancel button. A timer drives the walk, at least
+// 25 records a tick and more while the tick's time slice lasts, so the rest of the program
+// stays responsive. Each tick's writes go out together in one commit; a failed write stops
+// the process, the records before it keeping what was written. The caller gets "completed"
+// when every record was handled, else
+// "cancelled" (after Cancel, on an empty file, or when a record could not be written).
 
 #include "runtime/storage/DataFile.h"
 #include "runtime/storage/View.h"
@@ -40,7 +42,8 @@ enum BatchControl : int {
 class BatchProcess {
 public:
     // Handles the record in the file's buffer (the current record) and writes it; false
-    // when the write failed, with the error state telling why.
+    // when the write failed, with the error state telling why. It must not wait for the
+    // user or another runtime thread: the tick holds the file's writes meanwhile.
     using Action = std::function<bool()>;
 
     static constexpr int BatchPerTimerTick = 25;
@@ -62,6 +65,7 @@ private:
     void openView();
     void readNext();
     void runTick();
+    void writeFailed();
     void complete();
     void stop();
 

@@ -12,6 +12,7 @@
 #include "shared/reports/LabelDefinitionChooser.h"
 #include "shared/reports/LabelPageSetup.h"
 #include "shared/reports/ReportProgressWindow.h"
+#include "shared/procedure/TickSlice.h"
 #include "shared/tags/Tagging.h"
 
 namespace shared {
@@ -173,9 +174,10 @@ void ReportProcedure::onOpenWindow()
         endScan(ScanEnd::PaperRefused);
 }
 
+// At least BatchPerTimerTick records a tick, more while the tick's time slice lasts.
 void ReportProcedure::onTimer()
 {
-    for (int n = 0; n < BatchPerTimerTick; ++n) {
+    for (TickSlice slice(BatchPerTimerTick); slice.more();) {
         const rt::RecordNumber record = def_.file->recordNumber();
         if (def_.computeFields)
             def_.computeFields();

@@ -8,7 +8,7 @@
 #include "shared/search/GetUpperLimit.h"
 #include "shared/search/MatchValues.h"
 #include "shared/procedure/RequestCodes.h"
-#include "shared/search/SearchTagBatch.h"
+#include "shared/tags/TagBatch.h"
 #include "shared/tags/TagFile.h"
 #include "shared/tags/Tagging.h"
 
@@ -307,8 +307,7 @@ bool SearchWindow::passes()
 // Every match counts, whether it was tagged before or not.
 void SearchWindow::tagMatches()
 {
-    SearchTagBatch tags(
-        def_.tagTable, TaskAnswer == SearchSelect ? SearchTagBatch::Mode::Set : SearchTagBatch::Mode::Clear);
+    TagBatch tags(def_.tagTable, TaskAnswer == SearchSelect ? TagBatch::Mode::Set : TagBatch::Mode::Clear);
     do {
         const RecordPointer pointer = scan_.recordNumber();
         if (TaskAnswer == SearchSelect)

@@ -4,38 +4,66 @@
 #include "shared/tags/Tagging.h"
 
 #include "data/Catalogue.h"
+#include "runtime/storage/FieldScan.h"
 #include "runtime/ui/BusyCursor.h"
+#include "shared/procedure/TickSlice.h"
 #include "shared/tags/TagFile.h"
 #include "shared/tags/TagProgressWindow.h"
+
+#include <algorithm>
 
 namespace shared {
 
 namespace {
 
-constexpr int readsPerStep = 100; // without the window, and per timer tick
+constexpr int readsPerStep = 100; // without the window, and the least per timer tick
 
+// Reads only the key fields the test of the table's end needs: the key's entries alone
+// hold them, so no record is read.
 class TagCount {
 public:
     explicit TagCount(TagTableNumber table)
         : table_(table)
+        , scan_(data::TAGFILE, { data::TF__USR, data::TF__TBL })
     {
+        scan_.follow();
     }
 
     // Reads up to `reads` more tags; false once past the table's last.
     bool countMore(int reads)
     {
-        for (int i = 0; i < reads; ++i) {
-            if (tagfile::scanEnded(data::TAGFILE.next(), table_))
+        for (int i = 0; i < reads; ++i)
+            if (!countNext())
                 return false;
-            ++count_;
-        }
         return true;
+    }
+
+    // The reads of one timer tick; false once past the table's last. The rest of the count
+    // is taken in the key alone: a count of the key's entries of this user and table reads
+    // them all as one, many times faster than the reads one by one, and well within a
+    // tick's slice for the tags a table holds. Ticks held to their least count read that.
+    bool countSlice(int reads)
+    {
+        if (TickSlice::sliceMs() == 0)
+            return countMore(reads);
+        tagfile::fillKey(table_, 0);
+        count_ = std::int32_t(std::max<std::int64_t>(count_, data::TAGFILE.records(data::TF__PTRKEY, 2)));
+        return false;
     }
 
     std::int32_t count() const { return count_; }
 
 private:
+    bool countNext()
+    {
+        if (tagfile::scanEnded(scan_.next(), table_))
+            return false;
+        ++count_;
+        return true;
+    }
+
     TagTableNumber table_;
+    rt::FieldScan scan_;
     std::int32_t count_ = 0;
 };
 
@@ -51,7 +79,7 @@ std::int32_t countTags(TagTableNumber table)
         if (counting.countMore(readsPerStep)) {
             TagProgressWindow window(QStringLiteral("CNTTAG_"));
             window.run(QStringLiteral("Counting Tags"), TagWindowCancel::Hidden, [&] {
-                const bool more = counting.countMore(readsPerStep);
+                const bool more = counting.countSlice(readsPerStep);
                 window.showProgress(tagPercent(counting.count(), total), QString::number(counting.count()));
                 return more;
             });

@@ -6,10 +6,15 @@
 
 #include "data/Catalogue.h"
 #include "runtime/storage/ErrorState.h"
+#include "runtime/storage/FieldScan.h"
 #include "runtime/ui/BusyCursor.h"
 #include "runtime/ui/Scheduler.h"
+#include "shared/procedure/TickSlice.h"
 #include "shared/tags/TagFile.h"
 #include "shared/tags/TagProgressWindow.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace shared {
 
@@ -17,7 +22,7 @@ namespace {
 
 constexpr int lockWaitSeconds = 1;
 constexpr int quietDeletions = 50; // without the window
-constexpr int deletionsPerGroup = 10; // between two yields, and per timer tick
+constexpr int deletionsPerGroup = 10; // between two yields, and the least per timer tick
 
 bool belongsTo(TagTableNumber table)
 {
@@ -58,23 +63,25 @@ QuickOutcome tryQuick(TagTableNumber table)
 }
 
 // The tag-by-tag clearing: reads the table's tags in value order and deletes each, a group
-// at a time. The file is locked and in bulk mode only while a group is being deleted: the
-// program's other runtime threads write through connections of their own, and would wait on
-// a lock held across a yield or a timer tick (and then halt) instead of going on meanwhile.
+// at a time; a timer tick's group goes on for the tick's time slice. The file is locked and
+// in bulk mode only while a group is being deleted: the program's other runtime threads
+// write through connections of their own, and would wait on a lock held across a yield or a
+// timer tick (and then halt) instead of going on meanwhile.
 class SlowClearing {
 public:
     explicit SlowClearing(TagTableNumber table)
         : table_(table)
+        , scan_(data::TAGFILE, { data::TF__USR, data::TF__TBL })
     {
+        scan_.follow();
     }
 
-    // Deletes up to `count` more tags and writes them out; false once the table has no tag
-    // left.
-    bool deleteGroup(int count)
+    // Deletes the group's tags and writes them out; false once the table has no tag left.
+    bool deleteGroup(TickSlice group)
     {
         holdFile();
         bool more = true;
-        for (int i = 0; i < count && more; ++i)
+        while (more && group.more())
             more = deleteNext();
         writeOut();
         return more;
@@ -85,7 +92,7 @@ public:
     {
         for (int group = 0; group < quietDeletions / deletionsPerGroup; ++group) {
             rt::Scheduler::instance().yieldToOthers();
-            if (!deleteGroup(deletionsPerGroup))
+            if (!deleteGroup(TickSlice::exactly(deletionsPerGroup)))
                 return false;
         }
         return true;
@@ -116,17 +123,46 @@ private:
 
     bool deleteNext()
     {
-        if (tagfile::scanEnded(data::TAGFILE.next(), table_))
+        const rt::RecordNumber tag = nextTag();
+        if (tag == 0)
             return false;
         // A tag that is gone already is as good as deleted.
-        if (!data::TAGFILE.deleteRecord() && rt::errorCode() == rt::RecordNotAvailable)
+        if (data::TAGFILE.get(tag)) {
+            if (!data::TAGFILE.deleteRecord() && rt::errorCode() == rt::RecordNotAvailable)
+                rt::clearError();
+            tagfile::checkWrite(QStringLiteral("NewTag_/SlowButSure/DELETE"));
+        } else {
             rt::clearError();
-        tagfile::checkWrite(QStringLiteral("NewTag_/SlowButSure/DELETE"));
+        }
         ++deleted_;
         return true;
     }
 
+    // The tag file's record number of the next tag in value order, 0 past the table's last;
+    // read from the key alone, a page of them at a time, before any of them is deleted.
+    rt::RecordNumber nextTag()
+    {
+        if (ahead_.empty()) {
+            for (std::size_t i = 0; i < tagsReadAhead && !ended_; ++i) {
+                ended_ = tagfile::scanEnded(scan_.next(), table_);
+                if (!ended_)
+                    ahead_.push_back(scan_.recordNumber());
+            }
+            std::reverse(ahead_.begin(), ahead_.end());
+        }
+        if (ahead_.empty())
+            return 0;
+        const rt::RecordNumber tag = ahead_.back();
+        ahead_.pop_back();
+        return tag;
+    }
+
+    static constexpr std::size_t tagsReadAhead = 256;
+
     TagTableNumber table_;
+    rt::FieldScan scan_;
+    std::vector<rt::RecordNumber> ahead_; // the next tags' record numbers, the first last
+    bool ended_ = false;
     std::int64_t deleted_ = 0;
     bool firstGroup_ = true;
 };
@@ -143,7 +179,7 @@ void slowButSure(TagTableNumber table)
     if (!cleared) {
         TagProgressWindow window(QStringLiteral("NEWTAG_"));
         cleared = window.run(QStringLiteral("Clearing Tags"), TagWindowCancel::Offered, [&] {
-            const bool more = clearing.deleteGroup(deletionsPerGroup);
+            const bool more = clearing.deleteGroup(TickSlice(deletionsPerGroup));
             const int percent = tagPercent(clearing.deleted(), total);
             window.showProgress(percent, QString::number(percent) + u'%');
             return more;

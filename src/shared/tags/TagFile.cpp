@@ -76,8 +76,12 @@ void checkWrite(const QString& operation)
     const rt::ErrorState& e = rt::errorState();
     if (e.code == rt::NoError)
         return;
-    EndProgram(QStringLiteral("Error #") + QString::number(e.code) + QStringLiteral(" - ") + e.text
-        + QStringLiteral(" (") + operation + u')');
+    const QString reason = QStringLiteral("Error #") + QString::number(e.code) + QStringLiteral(" - ")
+        + e.text + QStringLiteral(" (") + operation + u')';
+    // The tags gathered in bulk mode go with the failure: the program's end would otherwise
+    // write out a batch cut off half-way.
+    data::TAGFILE.abandonBulk();
+    EndProgram(reason);
 }
 
 } // namespace shared::tagfile

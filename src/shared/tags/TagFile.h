@@ -29,7 +29,8 @@ void fillLowest(TagTableNumber table);
 bool scanEnded(bool readSucceeded, TagTableNumber table);
 
 // When the last operation on the tag file left an error, the program ends with
-// "Error #<n> - <text> (<operation>)" in a "Halt" box.
+// "Error #<n> - <text> (<operation>)" in a "Halt" box; the writes gathered in bulk mode are
+// undone first.
 void checkWrite(const QString& operation);
 
 } // namespace shared::tagfile

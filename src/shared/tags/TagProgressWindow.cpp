@@ -39,6 +39,7 @@ bool TagProgressWindow::run(
     window_.open();
     window_.setText(FirstLine, firstLine);
     window_.setTimer(1);
+    window_.post(rt::EventKind::Timer); // the work goes on at once, not a tick later
     bool done = false;
     while (rt::Event ev = window_.nextEvent()) {
         if (ev.kind == rt::EventKind::Timer && !tick()) {

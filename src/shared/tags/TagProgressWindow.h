@@ -1,8 +1,8 @@
 #pragma once
 // The progress window of the tag clearing and counting: a small "Progress..." window with a
 // bar from 0 to 100 between two centred text lines, and a Cancel button. Once shown, the
-// work goes on from its timer, a hundredth of a second apart, so that other windows keep
-// working meanwhile.
+// work goes on at once and then from its timer, a hundredth of a second apart, so that other
+// windows keep working meanwhile.
 
 #include "runtime/ui/Window.h"
 

@@ -58,6 +58,24 @@ TEST_F(DataFileTest, AddedRecordsReadBackByKeyAndByNumber)
     EXPECT_EQ(name(), QStringLiteral("Bob")); // a failed read leaves the buffer
 }
 
+// The entries of a key that share its first fields with the buffer, whatever their case;
+// an optional key's blank entries are not among them.
+TEST_F(DataFileTest, RecordsOfAKeyPrefixCountTheEntriesSharingItsFirstFields)
+{
+    add(QStringLiteral("Ann"), QStringLiteral("Oslo"));
+    add(QStringLiteral("Bob"), QStringLiteral("oslo "));
+    add(QStringLiteral("Cy"), QStringLiteral("Rome"), 0, QStringLiteral("C1"));
+    people.clear();
+    people.buffer().set(CITY, u"OSLO");
+    EXPECT_EQ(people.records(key(KEYCITYNAME), 1), 2);
+    people.buffer().set(NAME, u"bob");
+    EXPECT_EQ(people.records(key(KEYCITYNAME), 2), 1);
+    EXPECT_EQ(people.records(key(KEYCITYNAME), 0), 3);
+    EXPECT_EQ(people.records(key(KEYCODE), 0), 1); // two records have no code
+    EXPECT_EQ(people.records(file().key(99), 1), 0);
+    EXPECT_EQ(rt::errorCode(), rt::RecordNotFound);
+}
+
 TEST_F(DataFileTest, RewriteAndDeleteActOnTheCurrentRecord)
 {
     people.clear();

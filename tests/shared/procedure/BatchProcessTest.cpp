@@ -2,6 +2,7 @@
 // percentages it shows, its end, Cancel, and a record that cannot be written.
 #include "shared/procedure/BatchProcess.h"
 
+#include "shared/LeastWorkPerTick.h"
 #include "shared/TempDataFolder.h"
 #include "runtime/storage/ErrorState.h"
 #include "runtime/ui/testing/ScriptedUser.h"
@@ -77,7 +78,9 @@ void PrintTo(const ScanCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class SharedBatchScan : public TempDataFolder, public ::testing::WithParamInterface<ScanCase> { };
+class SharedBatchScan : public TempDataFolder, public ::testing::WithParamInterface<ScanCase> {
+    testing_shared::LeastWorkPerTick ticks;
+};
 
 TEST_P(SharedBatchScan, ShowsEachWholePercentThenTheEnd)
 {
@@ -107,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(Files, SharedBatchScan,
             "Process Completed", 1 }),
     [](const auto& info) { return std::string(info.param.name); });
 
-class SharedBatchProcess : public TempDataFolder { };
+class SharedBatchProcess : public TempDataFolder {
+    testing_shared::LeastWorkPerTick ticks;
+};
 
 TEST_F(SharedBatchProcess, SevenPercentReadsInThreePlaces)
 {

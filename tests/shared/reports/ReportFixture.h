@@ -3,6 +3,7 @@
 // down on letter stock, that mark each printed card (CAR:BLANK "Y") and number the labels
 // from a counter, printed on a recording printer "Office" through the scripted user.
 
+#include "shared/LeastWorkPerTick.h"
 #include "shared/TempDataFolder.h"
 #include "data/Catalogue.h"
 #include "data/Globals.h"
@@ -213,6 +214,7 @@ protected:
     std::function<void(int)> onRecord;
     shared::ReportProcedure* self = nullptr;
     shared::LabelDefinitionChooser previousChooser;
+    LeastWorkPerTick ticks; // the tests count the records of each tick
 };
 
 } // namespace testing_shared

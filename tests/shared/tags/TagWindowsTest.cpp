@@ -3,6 +3,7 @@
 
 #include "shared/tags/Tagging.h"
 
+#include "shared/LeastWorkPerTick.h"
 #include "shared/tags/TagFixture.h"
 
 #include "runtime/ui/testing/ScriptedUser.h"
@@ -67,6 +68,7 @@ protected:
         ScriptedUser::run(procedure, script);
     }
     ShownWindows shown;
+    testing_shared::LeastWorkPerTick ticks;
 };
 
 struct ThresholdCase {
@@ -143,18 +145,22 @@ TEST_F(TagWindows, AnotherThreadTagsWhileALongClearingRuns)
     tagMany(1, 1, 300);
     tagMany(2, 1, 1);
     bool tagged = false;
+    bool whileClearing = false;
     runWithUser([] { NEWTAG_(1); },
         [&](ScriptedUser& user) {
             user.window(clearingWindow);
             rt::startThread([&] {
                 SetTag_(2, 7, QStringLiteral("Other"));
                 tagged = true;
+                // Looked at from the thread itself: waiting for the program to settle would
+                // wait as long as the clearing's timer keeps it busy.
+                whileClearing = user.openWindowNames().contains(clearingWindow);
             });
             waitUntil([&] { return tagged; });
-            EXPECT_TRUE(user.isOpen(clearingWindow));
             waitUntil([&] { return !user.isOpen(clearingWindow); });
         });
     EXPECT_TRUE(tagged);
+    EXPECT_TRUE(whileClearing);
     EXPECT_EQ(tagsOnDisk(1), 0);
     EXPECT_EQ(tagsOnDisk(2), 2);
     EXPECT_EQ(tagFileUses(), 0);

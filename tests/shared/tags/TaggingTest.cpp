@@ -3,9 +3,11 @@
 
 #include "shared/tags/Tagging.h"
 
+#include "shared/tags/TagBatch.h"
 #include "shared/tags/TagFixture.h"
 
 #include <QProcess>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -229,6 +231,69 @@ INSTANTIATE_TEST_SUITE_P(Writes, TagHalt,
                 SetTag_(2, 5, QStringLiteral("x"));
             },
             [] { NEWTAG_(1); }, u"Error #5 - Access Denied (NewTag_/SlowButSure/DELETE)" }));
+
+// A write failing half-way through a batch of tag writes ends the program, and what the
+// batch wrote before the failure goes with it: the file keeps no batch cut off half-way.
+struct HalfWayCase {
+    const char* name;
+    RecordPointer firstTagged; // table 1's tags before: firstTagged onwards
+    int tagged;
+    bool otherTable; // a tag of table 2 too, so that a clearing cannot empty the file
+    std::function<void()> act;
+    int writesBeforeTheFailure;
+    const char16_t* reason;
+    int tagsLeft; // of table 1
+};
+
+void PrintTo(const HalfWayCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TagBatchHalt : public TagTest, public testing::WithParamInterface<HalfWayCase> { };
+
+void writeBatch(TagBatch::Mode mode)
+{
+    TagBatch batch(1, mode);
+    for (RecordPointer p = 1; p <= 10; ++p)
+        batch.add(p, QStringLiteral("V%1").arg(p));
+    batch.flush();
+}
+
+TEST_P(TagBatchHalt, AWriteFailingHalfWayEndsTheProgramAndUndoesItsBatch)
+{
+    const HalfWayCase& c = GetParam();
+    tagMany(1, c.firstTagged, c.tagged);
+    if (c.otherTable)
+        tagMany(2, 1, 1);
+    user.shown.clear();
+    rt::injectFault(data::tagFileDiskName(), rt::FaultPoint::Write, rt::AccessDenied, 1, c.writesBeforeTheFailure);
+    QString reason;
+    try {
+        c.act();
+    } catch (const ProgramEnded& end) {
+        reason = end.reason;
+    }
+    EXPECT_EQ(reason, QString::fromUtf16(c.reason));
+    ASSERT_EQ(user.shown.size(), 1u);
+    EXPECT_EQ(user.shown[0].caption, QStringLiteral("Halt"));
+    data::TAGFILE.close(); // as the program's end closes it, writing out what it holds
+    EXPECT_EQ(tagsOnDisk(1), c.tagsLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Batches, TagBatchHalt,
+    testing::Values(HalfWayCase { "tagging", 100, 3, false, [] { writeBatch(TagBatch::Mode::Set); }, 4,
+                        u"Error #5 - Access Denied (SetTag_/ADD)", 3 },
+        HalfWayCase { "untagging", 1, 10, false, [] { writeBatch(TagBatch::Mode::Clear); }, 4,
+            u"Error #5 - Access Denied (ClrTag_/DELETE)", 10 },
+        // Groups of ten: the first is written out, the second fails at its sixth deletion.
+        HalfWayCase { "clearing tag by tag", 1, 40, true, [] { NEWTAG_(1); }, 15,
+            u"Error #5 - Access Denied (NewTag_/SlowButSure/DELETE)", 30 }),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 // Another station adds a tag in a transaction and commits it a little later: until then this
 // station does not see it, and its own writes wait for the commit.

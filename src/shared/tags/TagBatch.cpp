@@ -1,4 +1,4 @@
-#include "shared/search/SearchTagBatch.h"
+#include "shared/tags/TagBatch.h"
 
 #include "data/Catalogue.h"
 #include "shared/tags/TagFile.h"
@@ -13,13 +13,13 @@ constexpr std::size_t batchSize = 20000;
 
 } // namespace
 
-SearchTagBatch::SearchTagBatch(TagTableNumber table, Mode mode)
+TagBatch::TagBatch(TagTableNumber table, Mode mode)
     : table_(table)
     , mode_(mode)
 {
 }
 
-void SearchTagBatch::add(RecordPointer pointer, const QString& value)
+void TagBatch::add(RecordPointer pointer, const QString& value)
 {
     tags_.push_back({ pointer, value });
     if (tags_.size() >= batchSize)
@@ -28,7 +28,7 @@ void SearchTagBatch::add(RecordPointer pointer, const QString& value)
 
 // No runtime thread runs while a batch is written, so holding the tag file for it keeps
 // nobody waiting (the others write through connections of their own).
-void SearchTagBatch::flush()
+void TagBatch::flush()
 {
     if (tags_.empty())
         return;

@@ -1,0 +1,52 @@
+#include "shared/procedure/TickSlice.h"
+
+namespace shared {
+
+namespace {
+
+// Every runtime thread runs on the GUI thread.
+qint64& slice()
+{
+    static qint64 ms = TickSlice::defaultSliceMs;
+    return ms;
+}
+
+} // namespace
+
+TickSlice::TickSlice(int leastSteps)
+    : TickSlice(leastSteps, sliceMs())
+{
+}
+
+TickSlice::TickSlice(int leastSteps, qint64 ms)
+    : left_(leastSteps)
+    , ms_(ms)
+{
+    clock_.start();
+}
+
+TickSlice TickSlice::exactly(int steps)
+{
+    return TickSlice(steps, 0);
+}
+
+bool TickSlice::more()
+{
+    if (left_ > 0) {
+        --left_;
+        return true;
+    }
+    return ms_ > 0 && clock_.elapsed() < ms_;
+}
+
+void TickSlice::setSliceMs(qint64 ms)
+{
+    slice() = ms < 0 ? 0 : ms;
+}
+
+qint64 TickSlice::sliceMs()
+{
+    return slice();
+}
+
+} // namespace shared
