@@ -7,14 +7,12 @@
 //   UntagAll     "Unta&g All", against one DELETE of them
 //   ShowTagged   "Sho&w Tagged" with 1,000 and with every contact tagged, against the join
 #include "GeneratedNames.h"
+#include "ListBench.h"
 #include "contacts/ContactList.h"
 #include "data/Catalogue.h"
 #include "data/Globals.h"
 #include "runtime/storage/DataFolder.h"
 #include "runtime/storage/KeyCollation.h"
-#include "runtime/ui/Scheduler.h"
-#include "runtime/ui/Window.h"
-#include "runtime/ui/testing/TestApplication.h"
 #include "shared/lists/ListProcedure.h"
 #include "shared/tags/Tagging.h"
 
@@ -71,26 +69,9 @@ const QString& folder()
     return path;
 }
 
-// Runs `body` inside the open contact list, on the list's own runtime thread.
 void insideList(const std::function<void(shared::ListProcedure&)>& body)
 {
-    rt::testing::ensureApplication();
-    rt::setDataFolder(folder());
-    data::initGlobals();
-    rt::runMainLine([&] {
-        shared::ListDef def = shared::ListDef(contacts::contactListDefinition());
-        auto open = def.afterEvent;
-        def.afterEvent = [&, open](shared::ListProcedure& list, const rt::Event& e) {
-            if (open)
-                open(list, e);
-            if (e.kind != rt::EventKind::OpenWindow)
-                return;
-            body(list);
-            list.window().post(rt::EventKind::CloseWindow);
-        };
-        shared::ListProcedure list(std::move(def));
-        list.run();
-    });
+    bench_support::insideList(folder(), contacts::contactListDefinition(), body);
 }
 
 void press(shared::ListProcedure& list, int button)
@@ -144,21 +125,7 @@ struct Plain {
     void exec(const char* sql) const { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 };
 
-// Steps a statement to its end, touching every column; the recnos of its rows.
-std::vector<std::int64_t> readAll(sqlite3_stmt* st)
-{
-    std::vector<std::int64_t> recnos;
-    std::int64_t sum = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            sum += sqlite3_column_type(st, c) == SQLITE_INTEGER ? sqlite3_column_int64(st, c)
-                                                                : sqlite3_column_bytes(st, c);
-        recnos.push_back(sqlite3_column_int64(st, 0));
-    }
-    sqlite3_reset(st);
-    benchmark::DoNotOptimize(sum);
-    return recnos;
-}
+using bench_support::readAll;
 
 int rowsOfPage()
 {

@@ -2,6 +2,8 @@
 // total, tagging for the single-check layouts and the forms to add, change and delete them.
 #include "checks/Checks.h"
 
+#include "checks/PostChecks.h"
+
 #include "data/Catalogue.h"
 #include "letters/Letters.h"
 #include "runtime/ui/PictureBinding.h"
@@ -125,10 +127,9 @@ Window postChecksWindow(rt::Value& total)
 
 } // namespace
 
-void POSTCHECKS()
+shared::ListDef postChecksDefinition(rt::Value& total)
 {
     using shared::StopKind;
-    rt::Value total = rt::Decimal();
     Window window = postChecksWindow(total);
     shared::ListDef def;
     def.procedure = QStringLiteral("POSTCHECKS");
@@ -185,7 +186,13 @@ void POSTCHECKS()
         list.frame().EntryRequest = list.KeptRequest;
         list.RefreshList();
     };
-    shared::ListProcedure list(std::move(def));
+    return def;
+}
+
+void POSTCHECKS()
+{
+    rt::Value total = rt::Decimal();
+    shared::ListProcedure list(postChecksDefinition(total));
     list.run();
 }
 

@@ -9,10 +9,10 @@
 #include "runtime/ui/MessageBox.h"
 #include "shared/procedure/RequestCodes.h"
 #include "shared/procedure/StandardMessage.h"
+#include "shared/procedure/TickSlice.h"
 #include "shared/reports/LabelDefinitionChooser.h"
 #include "shared/reports/LabelPageSetup.h"
 #include "shared/reports/ReportProgressWindow.h"
-#include "shared/procedure/TickSlice.h"
 #include "shared/tags/Tagging.h"
 
 namespace shared {
