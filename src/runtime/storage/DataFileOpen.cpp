@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <cerrno>
 
 namespace rt {
 
@@ -106,7 +107,11 @@ bool DataFile::open(int access)
     if (!schema().declarationFault().isEmpty())
         return failWith(InvalidRecordDeclaration);
     const QString p = path();
-    if (!QFileInfo(p).isFile())
+    const QFileInfo found(p);
+    // A directory of that name is no missing file: nothing can be created in its place.
+    if (found.isDir())
+        return failWith(osErrorBase + EISDIR);
+    if (!found.isFile())
         return failWith(FileNotFound);
 
     const int waitMs = st.recoverSeconds > 0 ? st.recoverSeconds * 1000 : FileState::defaultBusyMs;

@@ -13,6 +13,7 @@ enum class FaultPoint {
     Write, // add, rewrite, delete, empty
     Commit,
     Lock, // lock and begin transaction
+    Read, // the next or previous record of a view
 };
 
 // Queues `times` failures; the name on disk is matched without regard to case.

@@ -2,6 +2,7 @@
 #include "PeopleFile.h"
 
 #include "runtime/storage/Transaction.h"
+#include "runtime/storage/View.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -107,6 +108,7 @@ TEST_F(FileUpkeepTest, EachInjectedFaultFailsOnceWithItsCode)
         { rt::FaultPoint::Write, rt::AccessDenied },
         { rt::FaultPoint::Lock, rt::FileIsAlreadyLocked },
         { rt::FaultPoint::Commit, rt::UnableToLogTransaction },
+        { rt::FaultPoint::Read, rt::FileSystemError },
     };
     const auto attempt = [&](rt::FaultPoint point) {
         switch (point) {
@@ -132,6 +134,11 @@ TEST_F(FileUpkeepTest, EachInjectedFaultFailsOnceWithItsCode)
             people.clear();
             people.add();
             return rt::commitTransaction();
+        case rt::FaultPoint::Read: {
+            rt::View view(people);
+            view.setOrder();
+            return view.open() && view.next();
+        }
         }
         return false;
     };

@@ -3,6 +3,7 @@
 
 #include "runtime/threads/RuntimeThread.h"
 #include "runtime/ui/MessageBox.h"
+#include "runtime/ui/OpenWindows.h"
 #include "runtime/ui/Scheduler.h"
 #include "runtime/ui/Window.h"
 #include "runtime/ui/testing/ScriptedUser.h"
@@ -206,6 +207,43 @@ TEST(UiFibers, FailureOfTheMainLineReachesTheCaller)
     EXPECT_TRUE(ran);
     EXPECT_EQ(Scheduler::instance().fiberCount(), 0);
 }
+
+// Whichever thread ends the program, control comes back to the caller of the main line with
+// the exit code: the thread that ends stops where it is, no other goes on, their windows close.
+class UiFibersProgramEnd : public ::testing::TestWithParam<bool> { };
+
+TEST_P(UiFibersProgramEnd, ComesBackWithTheExitCodeAndNoProcedureGoesOn)
+{
+    rt::testing::ensureApplication();
+    const bool byAnotherThread = GetParam();
+    Log log;
+    auto end = [&] {
+        log.push_back("ends");
+        Scheduler::instance().endProgram(3);
+        log.push_back("went on after its end");
+    };
+    const int exitCode = runMainLine([&] {
+        if (byAnotherThread) {
+            startThread([&] { runButtons("OTHER$WINDOW", { "Close" }); });
+            startThread(end);
+            runButtons("MAIN$WINDOW", { "Close" });
+            log.push_back("the main line went on");
+        } else {
+            end();
+        }
+    });
+    EXPECT_EQ(exitCode, 3);
+    EXPECT_EQ(log, Log({ "ends" }));
+    EXPECT_EQ(Scheduler::instance().fiberCount(), 0);
+    EXPECT_TRUE(openWindows().empty());
+    // The next program starts afresh.
+    bool ran = false;
+    EXPECT_EQ(runMainLine([&] { ran = true; }), 0);
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, UiFibersProgramEnd, ::testing::Values(false, true),
+    [](const auto& info) { return info.param ? "EndedByAnotherThread" : "EndedByTheMainLine"; });
 
 TEST(UiFibers, ScriptFailsWhenAWindowNeverOpens)
 {
