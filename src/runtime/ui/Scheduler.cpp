@@ -12,6 +12,7 @@
 #include <boost/context/protected_fixedsize_stack.hpp>
 #include <stdexcept>
 #if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -80,7 +81,16 @@ public:
         bounds_.size = s.size;
         return s;
     }
-    void deallocate(ctx::stack_context& s) noexcept { inner_.deallocate(s); }
+    void deallocate(ctx::stack_context& s) noexcept
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        // The frames that were live at the fiber's last switch leave their redzones marked;
+        // whatever is mapped here next (another stack, the sanitizer's own buffers) must not
+        // inherit them, or a sound access reads as an overflow.
+        ASAN_UNPOISON_MEMORY_REGION(static_cast<char*>(s.sp) - s.size, s.size);
+#endif
+        inner_.deallocate(s);
+    }
 
 private:
     ctx::protected_fixedsize_stack inner_ { kStackBytes };
