@@ -1,5 +1,5 @@
 // Start-up: the window system, the globals at their start values, then the main menu;
-// when the main menu returns, the program ends.
+// when the main menu returns or the program is ended, control comes back here.
 #include "checks/Checks.h"
 #include "contacts/Contacts.h"
 #include "data/Globals.h"
@@ -10,10 +10,30 @@
 #include "runtime/ui/MessageWindow.h"
 #include "runtime/ui/ProgramFonts.h"
 #include "runtime/ui/Scheduler.h"
+#include "runtime/ui/UnattendedMessages.h"
 #include "shared/tags/TagUserSetting.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <exception>
+
+namespace {
+
+// A procedure that failed must not end the program as if all went well, nor as a halt does.
+constexpr int failedProcedureExitCode = 2;
+
+void reportFailure(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "directsales: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "directsales: a procedure failed\n");
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -23,6 +43,7 @@ int main(int argc, char** argv)
     rt::registerProgramFonts();
     frame::installProgramPictures();
     rt::installMessageBoxes();
+    rt::answerMessagesUnattendedWhenAsked();
     data::initGlobals();
     shared::takeTagUserFromSettings();
     frame::hotButtonParameters().clear();
@@ -34,10 +55,13 @@ int main(int argc, char** argv)
 
     rt::startMainLine(frame::MAINMENU);
     app.exec();
+    // Back on main's own stack, however the program ended: every runtime thread still
+    // alive unwinds and its files close, before anything is destroyed.
     rt::Scheduler& runtime = rt::Scheduler::instance();
     runtime.shutdown();
-    // A procedure that failed must not end the program as if all went well.
-    if (std::exception_ptr failure = runtime.takeFailure())
-        std::rethrow_exception(failure);
-    return 0;
+    if (std::exception_ptr failure = runtime.takeFailure()) {
+        reportFailure(failure);
+        return failedProcedureExitCode;
+    }
+    return runtime.exitCode();
 }

@@ -13,6 +13,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <cerrno>
 
 #include <cerrno>
 #include <cstring>
@@ -147,7 +148,11 @@ bool DataFile::open(int access)
         bindNames();
         return succeed();
     }
-    if (!QFileInfo(p).isFile())
+    const QFileInfo found(p);
+    // A directory of that name is no missing file: nothing can be created in its place.
+    if (found.isDir())
+        return failWith(osErrorBase + EISDIR);
+    if (!found.isFile())
         return failWith(FileNotFound);
 
     const int waitMs = st.recoverSeconds > 0 ? st.recoverSeconds * 1000 : FileState::defaultBusyMs;

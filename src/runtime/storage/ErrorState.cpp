@@ -57,8 +57,8 @@ QString errorTextFor(int code)
     default:
         break;
     }
-    if (code > 300)
-        return QString::fromLocal8Bit(std::strerror(code - 300)).left(80);
+    if (code > osErrorBase)
+        return QString::fromLocal8Bit(std::strerror(code - osErrorBase)).left(80);
     return QStringLiteral("Unknown Error");
 }
 

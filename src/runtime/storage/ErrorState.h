@@ -38,6 +38,9 @@ enum ErrorCode : int {
     InvalidFilterExpression = 801, // a view's filter text does not compile
 };
 
+// An operating-system error e is reported as osErrorBase + e.
+inline constexpr int osErrorBase = 300;
+
 // This runtime thread's error state.
 ErrorState& errorState();
 inline int errorCode()
@@ -51,8 +54,8 @@ void setError(int code);
 void setFileSystemError(const QString& engineCode, const QString& engineText);
 void clearError();
 
-// The standard text of a code ("Record Not Found"); "" for 0; for codes above 300 the
-// operating system's text of code - 300.
+// The standard text of a code ("Record Not Found"); "" for 0; for codes above osErrorBase
+// the operating system's text of its error.
 QString errorTextFor(int code);
 
 } // namespace rt

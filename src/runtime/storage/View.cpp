@@ -2,6 +2,7 @@
 
 #include "runtime/expr/Expression.h"
 #include "runtime/storage/ErrorState.h"
+#include "runtime/storage/FaultInjection.h"
 #include "runtime/storage/FileState.h"
 #include "runtime/storage/Sequence.h"
 #include "runtime/values/FixedString.h"
@@ -91,6 +92,8 @@ bool View::step(bool forward)
         setError(FileNotOpen);
         return false;
     }
+    if (injectedFault(file_->diskName(), FaultPoint::Read))
+        return false;
     // Records the filter turns down pass through the buffer (the filter reads it there);
     // when none passes, the buffer gets back what it held.
     RecordBuffer saved = filter_ ? st.buffer : RecordBuffer(file_->decl());

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <thread>
 #if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -84,7 +85,16 @@ public:
         bounds_.size = s.size;
         return s;
     }
-    void deallocate(ctx::stack_context& s) noexcept { inner_.deallocate(s); }
+    void deallocate(ctx::stack_context& s) noexcept
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        // The frames that were live at the fiber's last switch leave their redzones marked;
+        // whatever is mapped here next (another stack, the sanitizer's own buffers) must not
+        // inherit them, or a sound access reads as an overflow.
+        ASAN_UNPOISON_MEMORY_REGION(static_cast<char*>(s.sp) - s.size, s.size);
+#endif
+        inner_.deallocate(s);
+    }
 
 private:
     ctx::protected_fixedsize_stack inner_ { kStackBytes };
@@ -178,6 +188,8 @@ int Scheduler::spawn(Procedure procedure, bool systemFiber)
             if (!raw->unwinding)
                 raw->procedure();
         } catch (const FiberUnwind&) {
+        } catch (const ProgramEnding&) {
+            // The end is recorded; this thread simply stops here.
         } catch (const ctx::detail::forced_unwind&) {
             throw;
         } catch (...) {
@@ -196,6 +208,7 @@ int Scheduler::spawn(Procedure procedure, bool systemFiber)
 void Scheduler::setMainLine(int fiber, std::function<void()> onEnd)
 {
     mainLine_ = fiber;
+    exitCode_ = 0;
     onMainLineEnd_ = std::move(onEnd);
     auto it = fibers_.find(fiber);
     if (it != fibers_.end() && it->second->ownThread) {
@@ -254,6 +267,9 @@ void Scheduler::dispatch(int fiber)
         return;
     }
     f.wakePosted = false;
+    // After the end no procedure gets control back; the scripted user still sees the end.
+    if (ending_ && !f.system)
+        return;
     if (!f.system)
         ++activity_;
     resume(f);
@@ -306,7 +322,7 @@ void Scheduler::finish(int fiber)
         failure_ = f->failure;
     settleWaiters_.erase(
         std::remove(settleWaiters_.begin(), settleWaiters_.end(), fiber), settleWaiters_.end());
-    if (fiber == mainLine_) {
+    if (fiber == mainLine_ || ending_) {
         mainLine_ = 0;
         if (auto onEnd = std::exchange(onMainLineEnd_, {}))
             onEnd();
@@ -334,6 +350,17 @@ void Scheduler::shutdown()
     mainLine_ = 0;
     onMainLineEnd_ = {};
     settleWaiters_.clear();
+    ending_ = false;
+}
+
+void Scheduler::endProgram(int exitCode)
+{
+    // Off every runtime thread (main() itself) there is nothing to stop: the caller catches.
+    if (running_ && !ending_) {
+        ending_ = true;
+        exitCode_ = exitCode;
+    }
+    throw ProgramEnding { exitCode };
 }
 
 RuntimeThread* Scheduler::threadOf(int fiber) const
@@ -407,12 +434,12 @@ void startMainLine(Procedure mainLine, std::function<void()> onEnd)
 {
     Scheduler& s = Scheduler::instance();
     if (!onEnd)
-        onEnd = [] { QCoreApplication::exit(0); };
+        onEnd = [] { QCoreApplication::exit(Scheduler::instance().exitCode()); };
     int id = s.spawn(std::move(mainLine));
     s.setMainLine(id, std::move(onEnd));
 }
 
-void runMainLine(Procedure mainLine)
+int runMainLine(Procedure mainLine)
 {
     Scheduler& s = Scheduler::instance();
     QEventLoop loop;
@@ -426,6 +453,7 @@ void runMainLine(Procedure mainLine)
     s.shutdown();
     if (auto failure = s.takeFailure())
         std::rethrow_exception(failure);
+    return s.exitCode();
 }
 
 void startThread(Procedure procedure)

@@ -18,13 +18,22 @@ class RuntimeThread;
 
 using Procedure = std::function<void()>;
 
+// Thrown by Scheduler::endProgram() to unwind the stack of the procedure that ends the
+// program. Only the scheduler catches it on a runtime thread; off every runtime thread it
+// reaches the caller.
+struct ProgramEnding {
+    int exitCode = 0;
+};
+
 // Starts the program's main line, to be called from main() before app.exec(); when the
-// procedure returns, the program ends: onEnd runs (by default it quits the application).
+// procedure returns or the program is ended, onEnd runs (by default it quits the
+// application with the program's exit code).
 void startMainLine(Procedure mainLine, std::function<void()> onEnd = {});
 
-// Runs a main line to its end in an event loop of its own and returns afterwards, with any
-// other runtime thread still alive unwound; rethrows what escaped a runtime thread.
-void runMainLine(Procedure mainLine);
+// Runs a main line to its end in an event loop of its own and returns its exit code
+// afterwards, with any other runtime thread still alive unwound; rethrows what escaped a
+// runtime thread.
+int runMainLine(Procedure mainLine);
 
 // Starts a procedure on a new runtime thread and returns at once; it runs from the next
 // clean point of the main loop, beside its starter, and answers nobody.
@@ -71,9 +80,16 @@ public:
     // and the main loop has gone round twice without any fiber running.
     bool awaitSettled();
 
+    // Ends the program from any procedure: the running runtime thread unwinds to its start,
+    // no other runtime thread runs again, and the main line's onEnd runs, so that main()
+    // gets control back on its own stack, where it unwinds the rest and closes the files.
+    [[noreturn]] void endProgram(int exitCode);
+    // The exit code of the program: 0, or what endProgram() was given.
+    int exitCode() const { return exitCode_; }
+
     // Starts a fiber; system fibers (a scripted user) do not count as runtime threads.
     int spawn(Procedure procedure, bool systemFiber = false);
-    // Unwinds every fiber still alive (the program is over).
+    // Unwinds every fiber still alive (the program is over); their files close with them.
     void shutdown();
     // The first failure that escaped a fiber since the last call, cleared on reading.
     std::exception_ptr takeFailure();
@@ -99,6 +115,8 @@ private:
     int mainLine_ = 0;
     std::function<void()> onMainLineEnd_;
     std::exception_ptr failure_;
+    bool ending_ = false; // endProgram() was called; only system fibers run on
+    int exitCode_ = 0;
     QObject* dispatcher_ = nullptr;
     // settling
     std::vector<int> settleWaiters_;

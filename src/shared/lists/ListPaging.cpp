@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 namespace shared {
 
@@ -96,8 +97,10 @@ void ListProcedure::FillPage()
 
 int ListProcedure::FetchRows(Direction direction, int count, bool keep)
 {
-    if (!source_.isOpen() || count <= 0)
-        return count; // a view that could not be opened shows an empty page
+    // A view that could not be opened shows an empty page; a list on its way out after a
+    // failed read reads no more.
+    if (!source_.isOpen() || count <= 0 || closing_)
+        return count;
     const bool forward = direction == Direction::Forward;
     const bool many = count > 1 && quickScan(true);
     QString skip;
@@ -152,11 +155,13 @@ int ListProcedure::FetchRows(Direction direction, int count, bool keep)
     return count;
 }
 
+// One failure is one message: what fails again before the window has closed is the same fault.
 void ListProcedure::readFailed()
 {
+    if (std::exchange(closing_, true))
+        return;
     ShowStandardMessage(35, def_.fileLabel);
     window().post(rt::EventKind::CloseWindow);
-    closing_ = true;
 }
 
 std::uint8_t ListProcedure::ListRecordTest()

@@ -1,28 +1,14 @@
 #include "shared/procedure/ProgramEnd.h"
 
-#include "data/Catalogue.h"
-#include "runtime/storage/DataFile.h"
 #include "runtime/storage/Transaction.h"
 #include "runtime/ui/MessageBox.h"
+#include "runtime/ui/Scheduler.h"
 
-#include <cstdlib>
 #include <utility>
 
 namespace shared {
 
 namespace {
-
-// Undoes a half-done transaction and closes this thread's files, so that nothing is left
-// half written; the other threads' connections close with the process.
-[[noreturn]] void closeAndExit()
-{
-    if (rt::transactionActive())
-        rt::rollbackTransaction();
-    for (rt::DataFile* file : data::allFiles())
-        if (file->isOpen())
-            file->close();
-    std::exit(failureExitCode);
-}
 
 ProgramEndHandler& handler()
 {
@@ -48,8 +34,11 @@ void AbortProgram(const QString& reason)
 {
     if (handler())
         handler()(reason);
-    // Also when a handler returns: no procedure may get control back.
-    closeAndExit();
+    // Also when a handler returns: no procedure may get control back. What this thread
+    // has half written is undone now; the files close on the way out of the program.
+    if (rt::transactionActive())
+        rt::rollbackTransaction();
+    rt::Scheduler::instance().endProgram(failureExitCode);
 }
 
 ProgramEndHandler setProgramEndHandler(ProgramEndHandler h)

@@ -4,6 +4,7 @@
 #include "runtime/storage/KeyCollation.h"
 #include "runtime/storage/Sqlite.h"
 #include "runtime/storage/Transaction.h"
+#include "runtime/storage/View.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -175,6 +176,7 @@ TEST_F(FileUpkeepTest, EachInjectedFaultFailsOnceWithItsCode)
         { rt::FaultPoint::Write, rt::AccessDenied },
         { rt::FaultPoint::Lock, rt::FileIsAlreadyLocked },
         { rt::FaultPoint::Commit, rt::UnableToLogTransaction },
+        { rt::FaultPoint::Read, rt::FileSystemError },
     };
     const auto attempt = [&](rt::FaultPoint point) {
         switch (point) {
@@ -200,6 +202,11 @@ TEST_F(FileUpkeepTest, EachInjectedFaultFailsOnceWithItsCode)
             people.clear();
             people.add();
             return rt::commitTransaction();
+        case rt::FaultPoint::Read: {
+            rt::View view(people);
+            view.setOrder();
+            return view.open() && view.next();
+        }
         }
         return false;
     };

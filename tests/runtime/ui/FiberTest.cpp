@@ -3,6 +3,7 @@
 
 #include "runtime/threads/RuntimeThread.h"
 #include "runtime/ui/MessageBox.h"
+#include "runtime/ui/OpenWindows.h"
 #include "runtime/ui/Scheduler.h"
 #include "runtime/ui/Window.h"
 #include "runtime/ui/testing/ScriptedUser.h"
@@ -11,6 +12,12 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#if defined(__SANITIZE_ADDRESS__)
+#include <cerrno>
+#include <sanitizer/asan_interface.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 using namespace rt;
 using rt::testing::ScriptedUser;
@@ -207,6 +214,71 @@ TEST(UiFibers, FailureOfTheMainLineReachesTheCaller)
     runMainLine([&] { ran = true; });
     EXPECT_TRUE(ran);
     EXPECT_EQ(Scheduler::instance().fiberCount(), 0);
+}
+
+// Whichever thread ends the program, control comes back to the caller of the main line with
+// the exit code: the thread that ends stops where it is, no other goes on, their windows close.
+class UiFibersProgramEnd : public ::testing::TestWithParam<bool> { };
+
+TEST_P(UiFibersProgramEnd, ComesBackWithTheExitCodeAndNoProcedureGoesOn)
+{
+    rt::testing::ensureApplication();
+    const bool byAnotherThread = GetParam();
+    Log log;
+    auto end = [&] {
+        log.push_back("ends");
+        Scheduler::instance().endProgram(3);
+        log.push_back("went on after its end");
+    };
+    const int exitCode = runMainLine([&] {
+        if (byAnotherThread) {
+            startThread([&] { runButtons("OTHER$WINDOW", { "Close" }); });
+            startThread(end);
+            runButtons("MAIN$WINDOW", { "Close" });
+            log.push_back("the main line went on");
+        } else {
+            end();
+        }
+    });
+    EXPECT_EQ(exitCode, 3);
+    EXPECT_EQ(log, Log({ "ends" }));
+    EXPECT_EQ(Scheduler::instance().fiberCount(), 0);
+    EXPECT_TRUE(openWindows().empty());
+    // The next program starts afresh.
+    bool ran = false;
+    EXPECT_EQ(runMainLine([&] { ran = true; }), 0);
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, UiFibersProgramEnd, ::testing::Values(false, true),
+    [](const auto& info) { return info.param ? "EndedByAnotherThread" : "EndedByTheMainLine"; });
+
+// Under AddressSanitizer: where the stack of an ended runtime thread was, nothing still reads
+// as a stack frame's guard, or memory mapped there later (the leak checker's own buffers at
+// exit) is taken for an overflow.
+TEST(UiFibers, AnEndedThreadLeavesNoStackMarksBehind)
+{
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "only the sanitizers mark stacks";
+#else
+    rt::testing::ensureApplication();
+    std::uintptr_t deep = 0;
+    runMainLine([&] {
+        volatile char here = 0;
+        deep = reinterpret_cast<std::uintptr_t>(&here);
+    });
+    // From that frame up towards where the thread began, as far as nothing is mapped there again.
+    const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t start = deep & ~(page - 1);
+    std::uintptr_t end = start;
+    unsigned char resident = 0;
+    while (end < start + 4 * page && mincore(reinterpret_cast<void*>(end), page, &resident) != 0
+        && errno == ENOMEM)
+        end += page;
+    if (end == start)
+        GTEST_SKIP() << "the place was taken again";
+    EXPECT_EQ(__asan_region_is_poisoned(reinterpret_cast<void*>(start), end - start), nullptr);
+#endif
 }
 
 TEST(UiFibers, ScriptFailsWhenAWindowNeverOpens)

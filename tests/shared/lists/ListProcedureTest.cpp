@@ -3,6 +3,9 @@
 // form calls.
 #include "shared/lists/ListFixture.h"
 
+#include "runtime/storage/ErrorState.h"
+#include "runtime/storage/FaultInjection.h"
+#include "runtime/ui/MessageWindow.h"
 #include "runtime/ui/WindowImpl.h"
 #include "shared/procedure/RequestCodes.h"
 
@@ -308,6 +311,46 @@ TEST_F(SharedList, AddClearsTheBufferForTheForm)
     EXPECT_EQ(formCalls[0].first, QString());
     EXPECT_EQ(formCalls[0].address, QString());
 }
+
+// A damaged file fails every read that reaches the damage; the user hears of it once, and the
+// list closes by itself.
+class SharedListReadFault : public ListFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void damageTheFile()
+    {
+        rt::injectFault(QStringLiteral("MAIL.TPS"), rt::FaultPoint::Read, rt::FileSystemError, 100);
+    }
+};
+
+TEST_P(SharedListReadFault, ShowsOneMessageAndCloses)
+{
+    const bool whileOpening = GetParam();
+    addNumberedContacts(60);
+    if (whileOpening)
+        damageTheFile();
+    QStringList captions;
+    runList([&](ScriptedUser& user, WindowDriver& w) {
+        if (!whileOpening) {
+            damageTheFile();
+            w.key(TestList, Qt::Key_End);
+        }
+        auto box = user.message();
+        captions << box.caption();
+        EXPECT_EQ(box.text(),
+            QStringLiteral("Error: (Injected fault (0)) attempting to access a record from the MAIL file.  "
+                           "Returning to previous window."));
+        box.answer(rt::ButtonOk);
+        while (user.isOpen(QLatin1String(rt::kMessageBoxName))) {
+            captions << user.message().caption();
+            user.message().answer(rt::ButtonOk);
+        }
+    });
+    EXPECT_EQ(captions, QStringList({ "Record Retrieval Error" }));
+    EXPECT_EQ(response, shared::Cancelled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SharedListReadFault, ::testing::Values(true, false),
+    [](const auto& info) { return info.param ? "WhileItOpens" : "OnAMove"; });
 
 } // namespace
 

@@ -137,15 +137,22 @@ TEST_F(SharedBatchProcess, CancelBetweenTicksKeepsWhatWasDone)
     EXPECT_EQ(titles.mid(50), QStringList(10, QString()));
 }
 
+// The first tick puts the next one far off, so the user acts while the process waits for it
+// however fast or slow the ticks run.
 TEST_F(SharedBatchProcess, TheUserCanCancelWhileItWaitsForTheTimer)
 {
     makeCards(200);
     bool pressed = false;
-    const Outcome outcome = runTitles([&](ScriptedUser& user) {
-        auto w = user.window(kWindow);
-        pressed = true;
-        w.press("Cancel");
-    });
+    const Outcome outcome = runTitles(
+        [&](ScriptedUser& user) {
+            auto w = user.window(kWindow);
+            pressed = true;
+            w.press("Cancel");
+        },
+        [](BatchProcess& p, int n) {
+            if (n == 1)
+                p.window().setTimer(100000);
+        });
     ASSERT_TRUE(pressed);
     EXPECT_EQ(outcome.response, shared::Cancelled);
     EXPECT_EQ(outcome.percentAtEachRecord.size() % BatchProcess::BatchPerTimerTick, 0);

@@ -31,7 +31,7 @@ Window* newestNamed(const QString& name)
 }
 } // namespace
 
-void ScriptedUser::run(Procedure mainLine, const Script& script)
+int ScriptedUser::run(Procedure mainLine, const Script& script)
 {
     ensureApplication();
     Scheduler& s = Scheduler::instance();
@@ -77,6 +77,7 @@ void ScriptedUser::run(Procedure mainLine, const Script& script)
         std::rethrow_exception(programFailure);
     if (scriptFailure)
         std::rethrow_exception(scriptFailure);
+    return s.exitCode();
 }
 
 void ScriptedUser::settle()

@@ -33,8 +33,9 @@ public:
     using Script = std::function<void(ScriptedUser&)>;
 
     // Runs the main line with the real message boxes and this user at the screen; returns
-    // when the program has ended. Rethrows a failure of the script or of the program.
-    static void run(Procedure mainLine, const Script& script);
+    // the program's exit code when it has ended. Rethrows a failure of the script or of the
+    // program.
+    static int run(Procedure mainLine, const Script& script);
 
     // Waits until a window of that definition name is open and returns the newest one.
     WindowDriver window(const QString& name);
