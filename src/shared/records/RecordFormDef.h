@@ -31,6 +31,12 @@ struct NumberedKey {
     QString fileText; // names the file in "Record Retrieval Error" ("Checks")
 };
 
+// A unique key of a form that numbers nothing, named when an add would duplicate it.
+struct UniqueKey {
+    rt::KeyRef key;
+    QString keyText; // "INV:KEYITEM"
+};
+
 struct RecordFormDef {
     rt::DataFile* file = nullptr; // its update and delete procedures come from RecordProcedures.h
     std::vector<rt::DataFile*> otherFiles; // held after the form's file, in this order
@@ -44,6 +50,7 @@ struct RecordFormDef {
     int firstField = 1; // the control that takes the focus on opening and after a failed save
     bool refreshWhenSized = true;
     std::optional<NumberedKey> numbering;
+    std::optional<UniqueKey> uniqueKey;
     // Fields set on every call, before the snapshot is taken.
     std::function<void()> setEveryCall;
     // Runs once the files are held, before the snapshot is taken: a form that finds its
@@ -51,6 +58,9 @@ struct RecordFormDef {
     std::function<void()> whenFilesHeld;
     // The form's defaults for a new record.
     std::function<void()> setDefaults;
+    // Runs once every field has been accepted, right before the record is written; false
+    // keeps the form open without writing.
+    std::function<bool()> beforeSave;
 };
 
 } // namespace shared
