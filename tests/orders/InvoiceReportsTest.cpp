@@ -12,6 +12,9 @@
 #include "shared/company/ChosenCompany.h"
 #include "shared/tags/Tagging.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -72,7 +75,8 @@ protected:
 
     // Runs the report with the thread's company set; answers the preview question, then
     // the previewer (if asked for) with that button.
-    void print(void (*report)(), int previewAnswer = rt::ButtonNo, const char* previewButton = "&Print")
+    void print(void (*report)(), int previewAnswer = rt::ButtonNo, const char* previewButton = "&Print",
+        const std::function<void(ScriptedUser&)>& thenOutput = {})
     {
         ScriptedUser::run(
             [report] {
@@ -90,6 +94,8 @@ protected:
                 m.answer(previewAnswer);
                 if (previewAnswer == rt::ButtonYes)
                     user.window(rt::kPreviewWindowName).press(QString::fromLatin1(previewButton));
+                if (thenOutput)
+                    thenOutput(user);
                 while (!user.openWindowNames().isEmpty()) {
                     if (user.isOpen(QLatin1String(rt::kMessageBoxName))) {
                         messages << user.message().caption();
@@ -214,6 +220,28 @@ TEST_F(OrdersInvoices, WithoutTagsTheInvoiceReportListsEveryOrderAndSumsThem)
     ASSERT_EQ(tagged.size(), 1u);
     EXPECT_FALSE(tagged[0].contains(QStringLiteral("Cleo")));
     EXPECT_TRUE(tagged[0].contains(QStringLiteral("$1.50")));
+}
+
+TEST_F(OrdersInvoices, APdfFileOfTheInvoicesIsWrittenAndACancelledFileMarksNothing)
+{
+    tag({ 0 });
+    ASSERT_TRUE(rt::Printers::instance().select(QStringLiteral("PDF File")));
+    QTemporaryDir out;
+    const QString pdf = QDir(out.path()).filePath(QStringLiteral("invoice.pdf"));
+    QString offered;
+    print(orders::PRINTINVOICE, rt::ButtonNo, "", [&](ScriptedUser& user) {
+        auto dialog = user.saveDialog();
+        offered = dialog.offered();
+        dialog.cancel();
+    });
+    EXPECT_TRUE(offered.endsWith(QStringLiteral("/Invoice.pdf"))) << offered.toStdString();
+    EXPECT_EQ(printedMarks(), QStringLiteral("-Y-"));
+
+    print(orders::PRINTINVOICE, rt::ButtonNo, "", [&](ScriptedUser& user) { user.saveDialog().save(pdf); });
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("%PDF-"));
+    EXPECT_EQ(printedMarks(), QStringLiteral("YY-"));
 }
 
 } // namespace
