@@ -44,13 +44,16 @@ const QString& folder()
         data::ORDERS.create();
         data::ORDERS.open();
         data::ORDERS.beginBulk();
-        const rt::FieldRef items[] = { data::ORD_ITEMNO1, data::ORD_ITEMNO2, data::ORD_ITEMNO3, data::ORD_ITEMNO4,
-            data::ORD_ITEMNO5 };
-        const rt::FieldRef discs[] = { data::ORD_DISC1, data::ORD_DISC2, data::ORD_DISC3, data::ORD_DISC4,
-            data::ORD_DISC5 };
-        const rt::FieldRef quantities[] = { data::ORD_Q1, data::ORD_Q2, data::ORD_Q3, data::ORD_Q4, data::ORD_Q5 };
-        const rt::FieldRef prices[] = { data::ORD_P1, data::ORD_P2, data::ORD_P3, data::ORD_P4, data::ORD_P5 };
-        const rt::FieldRef totals[] = { data::ORD_T1, data::ORD_T2, data::ORD_T3, data::ORD_T4, data::ORD_T5 };
+        const rt::FieldRef items[] = { data::ORD_ITEMNO1, data::ORD_ITEMNO2, data::ORD_ITEMNO3,
+            data::ORD_ITEMNO4, data::ORD_ITEMNO5 };
+        const rt::FieldRef discs[]
+            = { data::ORD_DISC1, data::ORD_DISC2, data::ORD_DISC3, data::ORD_DISC4, data::ORD_DISC5 };
+        const rt::FieldRef quantities[]
+            = { data::ORD_Q1, data::ORD_Q2, data::ORD_Q3, data::ORD_Q4, data::ORD_Q5 };
+        const rt::FieldRef prices[]
+            = { data::ORD_P1, data::ORD_P2, data::ORD_P3, data::ORD_P4, data::ORD_P5 };
+        const rt::FieldRef totals[]
+            = { data::ORD_T1, data::ORD_T2, data::ORD_T3, data::ORD_T4, data::ORD_T5 };
         for (int i = 1; i <= orderCount; ++i) {
             data::ORDERS.clear();
             data::ORD_INVOICENUMBER.set(i);
@@ -107,8 +110,8 @@ void PlainLoop_ToPdf(benchmark::State& state)
 {
     const QString pdf = folder() + QStringLiteral("/plain.pdf");
     sqlite3* db = nullptr;
-    sqlite3_open_v2((folder() + QStringLiteral("/ORDERS.TPS")).toUtf8().constData(), &db, SQLITE_OPEN_READONLY,
-        nullptr);
+    sqlite3_open_v2(
+        (folder() + QStringLiteral("/ORDERS.TPS")).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     rt::registerKeyCollation(db);
     const QByteArray tags = (folder() + QStringLiteral("/TagFile_.TPS")).toUtf8();
     sqlite3_exec(db, ("ATTACH '" + tags + "' AS tags").constData(), nullptr, nullptr, nullptr);

@@ -51,8 +51,9 @@ rt::BindingPtr bindAmountText(rt::FieldRef field, const QString& picture)
     rt::ValueAccess access;
     access.get = [buffer, index] { return rt::Value(amountOfText(std::get<QString>(buffer->value(index)))); };
     access.set = [buffer, index](const rt::Value& v) {
-        const rt::Decimal amount = std::holds_alternative<rt::Decimal>(v) ? std::get<rt::Decimal>(v)
-                                                                          : amountOfText(std::get<QString>(v));
+        const rt::Decimal amount = std::holds_alternative<rt::Decimal>(v)
+            ? std::get<rt::Decimal>(v)
+            : amountOfText(std::get<QString>(v));
         buffer->assign(index, plainNumberText(amount));
     };
     return rt::bindPicture(field.name(), picture, std::move(access));

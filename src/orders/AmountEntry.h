@@ -3,8 +3,8 @@
 // large for its digits, a quantity beyond 0 to 255. The refusal names the field for the
 // user, and the field keeps its value (the buffer would otherwise drop the leading digits).
 
-#include "runtime/storage/FieldRef.h"
 #include "orders/EntryRefusals.h"
+#include "runtime/storage/FieldRef.h"
 #include "runtime/ui/Binding.h"
 
 #include <QString>

@@ -70,7 +70,8 @@ void UPDATECOMPANY()
     def.firstField = NameEntry;
     auto refusals = std::make_shared<EntryRefusals>();
     shared::RecordForm form(def);
-    form.run(companyFormWindow(refusals), [refusals](shared::RecordForm&, const rt::Event& e) { refusals->tell(e); });
+    form.run(companyFormWindow(refusals),
+        [refusals](shared::RecordForm&, const rt::Event& e) { refusals->tell(e); });
 }
 
 } // namespace orders

@@ -35,7 +35,8 @@ rt::WindowDef companyListWindow()
     w.add(ControlDef::panel().at(4, 72, 181, 22));
     w.add(ControlDef::button(QStringLiteral("Add")).at(8, 76, 40, 14));
     w.add(ControlDef::button(QStringLiteral("&Open")).at(52, 76, 40, 14).isDefault());
-    w.add(ControlDef::button(QStringLiteral("&Delete")).icon(QStringLiteral("NOTE13.ICO")).at(96, 76, 40, 14));
+    w.add(
+        ControlDef::button(QStringLiteral("&Delete")).icon(QStringLiteral("NOTE13.ICO")).at(96, 76, 40, 14));
     w.add(ControlDef::button(QStringLiteral("Close")).at(140, 76, 40, 14));
     return w;
 }

@@ -32,9 +32,13 @@ rt::WindowDef inventoryFormWindow()
     w.size = rt::DluSize { 153, 84 };
     w.add(ControlDef::sheet({ QStringLiteral("General") }).at(4, 4, 145, 58));
     w.add(ControlDef::prompt(QStringLiteral("ITEM:")).onTab(FormSheet, 1).at(10, 22, 36, 10));
-    w.add(ControlDef::entry(bindField(data::INV_ITEM, QStringLiteral("@s8"))).onTab(FormSheet, 1).at(50, 21, 40, 12));
+    w.add(ControlDef::entry(bindField(data::INV_ITEM, QStringLiteral("@s8")))
+              .onTab(FormSheet, 1)
+              .at(50, 21, 40, 12));
     w.add(ControlDef::prompt(QStringLiteral("DESC:")).onTab(FormSheet, 1).at(10, 35, 36, 10));
-    w.add(ControlDef::entry(bindField(data::INV_DISC, QStringLiteral("@s20"))).onTab(FormSheet, 1).at(50, 34, 92, 12));
+    w.add(ControlDef::entry(bindField(data::INV_DISC, QStringLiteral("@s20")))
+              .onTab(FormSheet, 1)
+              .at(50, 34, 92, 12));
     w.add(ControlDef::prompt(QStringLiteral("PRICE:")).onTab(FormSheet, 1).at(10, 48, 36, 10));
     w.add(ControlDef::entry(bindField(data::INV_PRICE, QStringLiteral("@n-10.2")))
               .onTab(FormSheet, 1)

@@ -45,19 +45,27 @@ rt::WindowDef inventoryWindow()
     w.add(ControlDef::button(QStringLiteral("&Select")).at(8, 156, 45, 14).isDefault());
     w.add(ControlDef::button(QStringLiteral("&Add")).at(57, 156, 45, 14));
     w.add(ControlDef::button(QStringLiteral("&Open")).at(106, 156, 45, 14));
-    w.add(ControlDef::button(QStringLiteral("&Delete")).icon(QStringLiteral("NOTE13.ICO")).at(155, 156, 45, 14));
+    w.add(ControlDef::button(QStringLiteral("&Delete"))
+              .icon(QStringLiteral("NOTE13.ICO"))
+              .at(155, 156, 45, 14));
     w.add(ControlDef::panel().at(4, 152, 200, 22));
     w.add(ControlDef::sheet({ QStringLiteral("Item"), QStringLiteral("Description") }).at(4, 4, 200, 148));
     w.add(ControlDef::entry(shared::bindField(data::INV_ITEM, QStringLiteral("@s8")))
               .onTab(OrderSheet, 1)
               .at(60, 21, 40, 12));
-    w.add(ControlDef::prompt(QStringLiteral("Item:")).labelFor(ItemLocator).onTab(OrderSheet, 1).at(12, 22, 44, 10));
+    w.add(ControlDef::prompt(QStringLiteral("Item:"))
+              .labelFor(ItemLocator)
+              .onTab(OrderSheet, 1)
+              .at(12, 22, 44, 10));
     w.add(ControlDef::panel().onTab(OrderSheet, 1).at(8, 19, 192, 16));
     w.add(ControlDef::panel().onTab(OrderSheet, 1).at(8, 36, 192, 114));
     w.add(ControlDef::entry(shared::bindField(data::INV_DISC, QStringLiteral("@s20")))
               .onTab(OrderSheet, 2)
               .at(60, 21, 92, 12));
-    w.add(ControlDef::prompt(QStringLiteral("Description")).labelFor(DiscLocator).onTab(OrderSheet, 2).at(12, 22, 44, 10));
+    w.add(ControlDef::prompt(QStringLiteral("Description"))
+              .labelFor(DiscLocator)
+              .onTab(OrderSheet, 2)
+              .at(12, 22, 44, 10));
     w.add(ControlDef::panel().onTab(OrderSheet, 2).at(8, 19, 192, 16));
     w.add(ControlDef::button(QStringLiteral("Close")).at(8, 180, 192, 14));
     return w;

@@ -55,7 +55,8 @@ void addLetterhead(rt::ReportBand& h, const RunValues& run)
     const QString arial = QStringLiteral("Arial");
     h.at(500, 500, 7500, 1802);
     h.add(ReportControl::string(QStringLiteral("INVOICE")).at(3083, 177).font({ arial, 18, true }));
-    h.add(ReportControl::string(number([&run] { return rt::Decimal::fromInt(run.date); }), QStringLiteral("@D1"))
+    h.add(ReportControl::string(
+        number([&run] { return rt::Decimal::fromInt(run.date); }), QStringLiteral("@D1"))
               .at(6604, 198));
     h.add(ReportControl::string(text([&run] { return run.company.name; }), QStringLiteral("@s30"))
               .at(615, 438)
@@ -91,26 +92,28 @@ void addInvoiceDetail(rt::ReportBand& d)
         const char* text;
         int x, y;
     };
-    const Label labels[] = { { "To", 583, 542 }, { "Invoice Number", 5740, 542 }, { "Payment Type", 5146, 1000 },
-        { "Ship", 4958, 1510 }, { "Item #", 229, 1917 }, { "Item Description", 1063, 1917 },
-        { "Quantity", 2823, 1917 }, { "Price Each", 4229, 1906 }, { "Total", 6208, 1917 },
-        { "Subtotal", 4990, 6844 }, { "Sales Tax", 4917, 7042 }, { "Shipping", 5010, 7229 }, { "Total", 5198, 7427 },
-        { "Amount Paid", 4750, 7615 }, { "Balance", 5042, 7802 } };
+    const Label labels[]
+        = { { "To", 583, 542 }, { "Invoice Number", 5740, 542 }, { "Payment Type", 5146, 1000 },
+              { "Ship", 4958, 1510 }, { "Item #", 229, 1917 }, { "Item Description", 1063, 1917 },
+              { "Quantity", 2823, 1917 }, { "Price Each", 4229, 1906 }, { "Total", 6208, 1917 },
+              { "Subtotal", 4990, 6844 }, { "Sales Tax", 4917, 7042 }, { "Shipping", 5010, 7229 },
+              { "Total", 5198, 7427 }, { "Amount Paid", 4750, 7615 }, { "Balance", 5042, 7802 } };
     for (const Label& l : labels)
         d.add(ReportControl::string(QString::fromLatin1(l.text)).at(l.x, l.y));
     const Placed fields[] = { { ORD_COMPANY, "@s30", 1063, 542 }, { ORD_FIRSTNAME, "@s15", 1063, 760 },
-        { ORD_LASTNAME, "@s15", 2229, 750 }, { ORD_ADDRESS, "@s30", 1063, 979 }, { ORD_CITY, "@s15", 1063, 1188 },
-        { ORD_STATE, "@s2", 2302, 1188 }, { ORD_ZIP, "@s5", 2635, 1188 }, { ORD_INVOICENUMBER, "@n-13", 5594, 719 },
-        { ORD_PAYMENTTYPE, "@s12", 6188, 1010 }, { ORD_CARDNUMBER, "@s30", 4969, 1271 },
-        { ORD_SHIPPINGTYPE, "@s10", 5354, 1510 }, { ORD_SPEED, "@s12", 6135, 1510 },
-        { ORD_SUBTOTAL, "@n-10.2", 5688, 6844 }, { ORD_TAX, "@n-7.2", 5896, 7042 },
-        { ORD_SHIPPING, "@n-7.2", 5896, 7229 }, { ORD_TOTAL, "@n-10.2", 5698, 7427 } };
+        { ORD_LASTNAME, "@s15", 2229, 750 }, { ORD_ADDRESS, "@s30", 1063, 979 },
+        { ORD_CITY, "@s15", 1063, 1188 }, { ORD_STATE, "@s2", 2302, 1188 }, { ORD_ZIP, "@s5", 2635, 1188 },
+        { ORD_INVOICENUMBER, "@n-13", 5594, 719 }, { ORD_PAYMENTTYPE, "@s12", 6188, 1010 },
+        { ORD_CARDNUMBER, "@s30", 4969, 1271 }, { ORD_SHIPPINGTYPE, "@s10", 5354, 1510 },
+        { ORD_SPEED, "@s12", 6135, 1510 }, { ORD_SUBTOTAL, "@n-10.2", 5688, 6844 },
+        { ORD_TAX, "@n-7.2", 5896, 7042 }, { ORD_SHIPPING, "@n-7.2", 5896, 7229 },
+        { ORD_TOTAL, "@n-10.2", 5698, 7427 } };
     for (const Placed& p : fields)
         d.add(ReportControl::string(field(p.field), QString::fromLatin1(p.picture)).at(p.x, p.y));
-    const rt::FieldRef items[] = { ORD_ITEMNO1, ORD_ITEMNO2, ORD_ITEMNO3, ORD_ITEMNO4, ORD_ITEMNO5, ORD_ITEMNO6,
-        ORD_ITEMNO7, ORD_ITEMNO8 };
-    const rt::FieldRef descriptions[] = { ORD_DISC1, ORD_DISC2, ORD_DISC3, ORD_DISC4, ORD_DISC5, ORD_DISC6,
-        ORD_DISC7, ORD_DISC8 };
+    const rt::FieldRef items[] = { ORD_ITEMNO1, ORD_ITEMNO2, ORD_ITEMNO3, ORD_ITEMNO4, ORD_ITEMNO5,
+        ORD_ITEMNO6, ORD_ITEMNO7, ORD_ITEMNO8 };
+    const rt::FieldRef descriptions[]
+        = { ORD_DISC1, ORD_DISC2, ORD_DISC3, ORD_DISC4, ORD_DISC5, ORD_DISC6, ORD_DISC7, ORD_DISC8 };
     for (int line = 1; line <= kPricedLines; ++line) {
         const int y = 2313 + 448 * (line - 1);
         d.add(ReportControl::string(field(items[line - 1]), QStringLiteral("@s8")).at(260, y));
@@ -121,9 +124,11 @@ void addInvoiceDetail(rt::ReportBand& d)
     }
     d.add(ReportControl::textBox([] { return rt::Value(ORD_MEMO.text()); }).at(125, 6823, 4385, 1240));
     // Paid and balance are kept as number text.
-    d.add(ReportControl::string(number([] { return amountOfText(ORD_PAID.text()); }), QStringLiteral("@n-10.2"))
-              .at(5677, 7625));
-    d.add(ReportControl::string(number([] { return amountOfText(ORD_BALANCE.text()); }), QStringLiteral("@n-10.2"))
+    d.add(
+        ReportControl::string(number([] { return amountOfText(ORD_PAID.text()); }), QStringLiteral("@n-10.2"))
+            .at(5677, 7625));
+    d.add(ReportControl::string(
+        number([] { return amountOfText(ORD_BALANCE.text()); }), QStringLiteral("@n-10.2"))
               .at(5677, 7802));
 }
 
@@ -196,17 +201,19 @@ rt::ReportDef invoiceListReport(RunValues& run)
     h.at(500, 500, 7490, 1052);
     h.add(filledBox(21, 10, 7438, 719, QColor(0xe0, 0xe0, 0xe0)));
     h.add(ReportControl::string(QStringLiteral("Run:")).at(73, 52));
-    h.add(ReportControl::string(number([&run] { return rt::Decimal::fromInt(run.date); }), QStringLiteral("@D1"))
+    h.add(ReportControl::string(
+        number([&run] { return rt::Decimal::fromInt(run.date); }), QStringLiteral("@D1"))
               .at(396, 63));
-    h.add(ReportControl::string(number([&run] { return rt::Decimal::fromInt(run.time); }), QStringLiteral("@T3"))
+    h.add(ReportControl::string(
+        number([&run] { return rt::Decimal::fromInt(run.time); }), QStringLiteral("@T3"))
               .at(396, 240));
     h.add(ReportControl::string(QStringLiteral("Invoice Report"))
               .at(2188, 271)
               .font({ QStringLiteral("Arial"), 20, true, true }));
     h.add(ReportControl::string(QStringLiteral("Page:")).at(63, 521));
     h.add(ReportControl::pageNumber(QStringLiteral("@N4")).at(563, 510));
-    const std::pair<const char*, int> headings[] = { { "Invoice #", 83 }, { "Date", 1063 }, { "Company", 1583 },
-        { "Name", 3781 }, { "Tax", 6031 }, { "Total", 6708 } };
+    const std::pair<const char*, int> headings[] = { { "Invoice #", 83 }, { "Date", 1063 },
+        { "Company", 1583 }, { "Name", 3781 }, { "Tax", 6031 }, { "Total", 6708 } };
     for (const auto& [heading, x] : headings)
         h.add(ReportControl::string(QString::fromLatin1(heading)).at(x, 740));
     h.add(ReportControl::line().at(10, 958, 7438, 0));
@@ -214,7 +221,8 @@ rt::ReportDef invoiceListReport(RunValues& run)
     rt::ReportBand& d = r.detail;
     d.at(0, 0, 7500, 375);
     const Placed fields[] = { { ORD_INVOICENUMBER, "@n_8", 52, 52 }, { ORD_ORDERDATE, "@d1", 875, 52 },
-        { ORD_COMPANY, "@s30", 1510, 52 }, { ORD_FIRSTNAME, "@s15", 3750, 52 }, { ORD_LASTNAME, "@s15", 4885, 52 },
+        { ORD_COMPANY, "@s30", 1510, 52 }, { ORD_FIRSTNAME, "@s15", 3750, 52 },
+        { ORD_LASTNAME, "@s15", 4885, 52 },
         // The largest tax is $999.99 and the largest total $99,999.99: each shows whole.
         { ORD_TAX, "@n$7.2", 6083, 42 }, { ORD_TOTAL, "@n$10.2", 6729, 42 } };
     for (const Placed& p : fields)
@@ -230,9 +238,11 @@ rt::ReportDef invoiceListReport(RunValues& run)
     t.add(ReportControl::box().at(83, 21, 7375, 417));
     t.add(ReportControl::string(QStringLiteral("Total Sales Tax")).at(3323, 146));
     // Sums of many orders: pictures wide enough for any number of them.
-    t.add(ReportControl::string(number([&run] { return run.taxSum; }), QStringLiteral("@n$17.2")).at(4344, 135));
+    t.add(ReportControl::string(number([&run] { return run.taxSum; }), QStringLiteral("@n$17.2"))
+              .at(4344, 135));
     t.add(ReportControl::string(QStringLiteral("Total Orders")).at(5542, 146));
-    t.add(ReportControl::string(number([&run] { return run.totalSum; }), QStringLiteral("@n$19.2")).at(6375, 135));
+    t.add(ReportControl::string(number([&run] { return run.totalSum; }), QStringLiteral("@n$19.2"))
+              .at(6375, 135));
     r.breaks.push_back(std::move(all));
 
     r.pageFooter.at(500, 10250, 7500, 177);

@@ -49,13 +49,19 @@ rt::WindowDef pickerWindow(int line)
     w.add(ControlDef::entry(shared::bindField(data::INV_ITEM, QStringLiteral("@s8")))
               .onTab(OrderSheet, 1)
               .at(44, 21, 40, 12));
-    w.add(ControlDef::prompt(QStringLiteral("ITEM:")).labelFor(ItemEntry).onTab(OrderSheet, 1).at(12, 22, 30, 10));
+    w.add(ControlDef::prompt(QStringLiteral("ITEM:"))
+              .labelFor(ItemEntry)
+              .onTab(OrderSheet, 1)
+              .at(12, 22, 30, 10));
     w.add(ControlDef::panel().onTab(OrderSheet, 1).at(8, 36, 156, 112));
     w.add(ControlDef::panel().onTab(OrderSheet, 2).at(8, 19, 156, 16));
     w.add(ControlDef::entry(shared::bindField(data::INV_DISC, QStringLiteral("@s20")))
               .onTab(OrderSheet, 2)
               .at(44, 21, 92, 12));
-    w.add(ControlDef::prompt(QStringLiteral("DISC:")).labelFor(DiscEntry).onTab(OrderSheet, 2).at(12, 22, 30, 10));
+    w.add(ControlDef::prompt(QStringLiteral("DISC:"))
+              .labelFor(DiscEntry)
+              .onTab(OrderSheet, 2)
+              .at(12, 22, 30, 10));
     w.add(ControlDef::panel().onTab(OrderSheet, 2).at(8, 36, 156, 112));
     w.add(ControlDef::button(QStringLiteral("Close")).at(8, 172, 156, 12));
     return w;
@@ -89,13 +95,37 @@ void runPicker(int line)
 
 } // namespace
 
-void LOOKUP1() { runPicker(1); }
-void LOOKUP2() { runPicker(2); }
-void LOOKUP3() { runPicker(3); }
-void LOOKUP4() { runPicker(4); }
-void LOOKUP5() { runPicker(5); }
-void LOOKUP6() { runPicker(6); }
-void LOOKUP7() { runPicker(7); }
-void LOOKUP8() { runPicker(8); }
+void LOOKUP1()
+{
+    runPicker(1);
+}
+void LOOKUP2()
+{
+    runPicker(2);
+}
+void LOOKUP3()
+{
+    runPicker(3);
+}
+void LOOKUP4()
+{
+    runPicker(4);
+}
+void LOOKUP5()
+{
+    runPicker(5);
+}
+void LOOKUP6()
+{
+    runPicker(6);
+}
+void LOOKUP7()
+{
+    runPicker(7);
+}
+void LOOKUP8()
+{
+    runPicker(8);
+}
 
 } // namespace orders

@@ -18,21 +18,24 @@ rt::FieldRef lineField(const std::array<rt::FieldRef, kPricedLines>& fields, int
 const std::array<rt::FieldRef, kPricedLines>& quantities()
 {
     using namespace data;
-    static const std::array<rt::FieldRef, kPricedLines> f { ORD_Q1, ORD_Q2, ORD_Q3, ORD_Q4, ORD_Q5, ORD_Q6, ORD_Q7, ORD_Q8 };
+    static const std::array<rt::FieldRef, kPricedLines> f { ORD_Q1, ORD_Q2, ORD_Q3, ORD_Q4, ORD_Q5, ORD_Q6,
+        ORD_Q7, ORD_Q8 };
     return f;
 }
 
 const std::array<rt::FieldRef, kPricedLines>& prices()
 {
     using namespace data;
-    static const std::array<rt::FieldRef, kPricedLines> f { ORD_P1, ORD_P2, ORD_P3, ORD_P4, ORD_P5, ORD_P6, ORD_P7, ORD_P8 };
+    static const std::array<rt::FieldRef, kPricedLines> f { ORD_P1, ORD_P2, ORD_P3, ORD_P4, ORD_P5, ORD_P6,
+        ORD_P7, ORD_P8 };
     return f;
 }
 
 const std::array<rt::FieldRef, kPricedLines>& lineTotals()
 {
     using namespace data;
-    static const std::array<rt::FieldRef, kPricedLines> f { ORD_T1, ORD_T2, ORD_T3, ORD_T4, ORD_T5, ORD_T6, ORD_T7, ORD_T8 };
+    static const std::array<rt::FieldRef, kPricedLines> f { ORD_T1, ORD_T2, ORD_T3, ORD_T4, ORD_T5, ORD_T6,
+        ORD_T7, ORD_T8 };
     return f;
 }
 

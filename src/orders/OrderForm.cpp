@@ -42,9 +42,8 @@ enum OrderFormControl : int {
 constexpr int kLineControls = 6;
 constexpr int kLineSpacing = 11;
 
-
-const std::array<void (*)(), kPricedLines> kPickers { LOOKUP1, LOOKUP2, LOOKUP3, LOOKUP4, LOOKUP5, LOOKUP6, LOOKUP7,
-    LOOKUP8 };
+const std::array<void (*)(), kPricedLines> kPickers { LOOKUP1, LOOKUP2, LOOKUP3, LOOKUP4, LOOKUP5, LOOKUP6,
+    LOOKUP7, LOOKUP8 };
 
 struct LineFields {
     rt::FieldRef item, description;
@@ -54,9 +53,14 @@ LineFields lineFields(int line)
 {
     using namespace data;
     static const std::array<LineFields, kPricedLines> fields { {
-        { ORD_ITEMNO1, ORD_DISC1 }, { ORD_ITEMNO2, ORD_DISC2 }, { ORD_ITEMNO3, ORD_DISC3 },
-        { ORD_ITEMNO4, ORD_DISC4 }, { ORD_ITEMNO5, ORD_DISC5 }, { ORD_ITEMNO6, ORD_DISC6 },
-        { ORD_ITEMNO7, ORD_DISC7 }, { ORD_ITEMNO8, ORD_DISC8 },
+        { ORD_ITEMNO1, ORD_DISC1 },
+        { ORD_ITEMNO2, ORD_DISC2 },
+        { ORD_ITEMNO3, ORD_DISC3 },
+        { ORD_ITEMNO4, ORD_DISC4 },
+        { ORD_ITEMNO5, ORD_DISC5 },
+        { ORD_ITEMNO6, ORD_DISC6 },
+        { ORD_ITEMNO7, ORD_DISC7 },
+        { ORD_ITEMNO8, ORD_DISC8 },
     } };
     return fields.at(std::size_t(line - 1));
 }
@@ -80,15 +84,18 @@ public:
     }
     int text(rt::FieldRef f, const char* picture, rt::DluRect r)
     {
-        return w.add(rt::ControlDef::entry(shared::bindField(f, QString::fromLatin1(picture))).at(r.x, r.y, r.width, r.height));
+        return w.add(rt::ControlDef::entry(shared::bindField(f, QString::fromLatin1(picture)))
+                         .at(r.x, r.y, r.width, r.height));
     }
     int amount(rt::FieldRef f, const char* picture, rt::DluRect r)
     {
-        return w.add(rt::ControlDef::entry(bindAmount(f, QString::fromLatin1(picture), refusals)).at(r.x, r.y, r.width, r.height));
+        return w.add(rt::ControlDef::entry(bindAmount(f, QString::fromLatin1(picture), refusals))
+                         .at(r.x, r.y, r.width, r.height));
     }
     int amountText(rt::FieldRef f, rt::DluRect r)
     {
-        return w.add(rt::ControlDef::entry(bindAmountText(f, QStringLiteral("@n-10.2"))).at(r.x, r.y, r.width, r.height));
+        return w.add(rt::ControlDef::entry(bindAmountText(f, QStringLiteral("@n-10.2")))
+                         .at(r.x, r.y, r.width, r.height));
     }
     void choice(const char* caption, rt::FieldRef f, const char* choices, int y)
     {
@@ -128,7 +135,8 @@ rt::WindowDef orderWindow(const EntryRefusalsPtr& refusals)
     b.prompt("InvoiceNumber:", at(240, 9, 58), invoiceNumber);
     b.text(ORD_ORDERDATE, "@D1", at(362, 8, 58, 12));
     b.choice("Taxable:", ORD_TAXABLE, "N|Y", 24);
-    b.choice("Shipping Type:", ORD_SHIPPINGTYPE, "Mail|UPS|FedEx|RPS|Emory|AirBorne|E-Mail|Internet|Other", 38);
+    b.choice(
+        "Shipping Type:", ORD_SHIPPINGTYPE, "Mail|UPS|FedEx|RPS|Emory|AirBorne|E-Mail|Internet|Other", 38);
     b.choice("Shipping Speed:", ORD_SPEED,
         "Ground|Next Day|Second Day|Priority|Third Day|Same Day|First Class|Company|Other", 52);
     b.choice("Payment Type:", ORD_PAYMENTTYPE,
@@ -189,8 +197,8 @@ bool runSteps(std::initializer_list<std::function<Overflow()>> steps)
 void priceVisited(int line)
 {
     const rt::Decimal rate = shared::chosenCompany().salesTax;
-    runSteps({ [line] { return computeLineTotal(line); }, computeSubtotal, [rate] { return computeTax(rate); },
-        computeTotal });
+    runSteps({ [line] { return computeLineTotal(line); }, computeSubtotal,
+        [rate] { return computeTax(rate); }, computeTotal });
 }
 
 // The chosen item goes into its line; the quantity stays as it is.
@@ -228,11 +236,12 @@ void onOrderEvent(shared::RecordForm& f, const rt::Event& e)
 {
     const bool visited = e.kind == rt::EventKind::Selected || e.kind == rt::EventKind::Accepted;
     if (e.is(rt::EventKind::Accepted, SelectClientButton)) {
-        pick(f, contacts::SELECTCLIENT, [](int) { copyClient(); }, 0);
+        pick(
+            f, contacts::SELECTCLIENT, [](int) { copyClient(); }, 0);
     } else if (e.is(rt::EventKind::Accepted, MemoButton)) {
         f.call(MEMOWINDOW);
-    } else if (e.kind == rt::EventKind::Accepted && e.control >= FirstItemButton
-        && e.control < TotalsGroup && (e.control - FirstItemButton) % kLineControls == 0) {
+    } else if (e.kind == rt::EventKind::Accepted && e.control >= FirstItemButton && e.control < TotalsGroup
+        && (e.control - FirstItemButton) % kLineControls == 0) {
         const int line = (e.control - FirstItemButton) / kLineControls + 1;
         pick(f, kPickers.at(std::size_t(line - 1)), copyItem, line);
     } else if (visited && e.control >= FirstItemButton && e.control < TotalsGroup

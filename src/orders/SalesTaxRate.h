@@ -2,8 +2,8 @@
 // The sales-tax rate as the company form shows and takes it: a point and five digits, the
 // rate in hundred-thousandths (0.0650 shows ".06500").
 
-#include "runtime/storage/FieldRef.h"
 #include "orders/EntryRefusals.h"
+#include "runtime/storage/FieldRef.h"
 #include "runtime/ui/Binding.h"
 
 #include <QString>

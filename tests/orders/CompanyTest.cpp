@@ -18,7 +18,8 @@ struct Company {
 
 void PrintTo(const Company& c, std::ostream* os)
 {
-    *os << '{' << c.name.toStdString() << ", " << c.phone.toStdString() << ", " << c.rate.toStdString() << '}';
+    *os << '{' << c.name.toStdString() << ", " << c.phone.toStdString() << ", " << c.rate.toStdString()
+        << '}';
 }
 
 class OrdersCompanies : public OrdersFixture {
@@ -73,16 +74,19 @@ TEST_F(OrdersCompanies, ANewCompanyTypedIntoTheFormComesLastInTheList)
 TEST_F(OrdersCompanies, ARateThatRoundsToOneIsRefusedAndTheFieldKeepsItsRate)
 {
     QString told;
-    run(orders::UPDATECOMPANY, shared::InsertRecord, [&](ScriptedUser& user) {
-        auto form = user.window(kCompanyForm);
-        form.type(RateEntry, QStringLiteral("06500"));
-        form.type(RateEntry, QStringLiteral(".99999"));
-        auto box = user.message();
-        told = box.text();
-        box.answer(rt::ButtonOk);
-        EXPECT_EQ(form.contents(RateEntry), QStringLiteral(".06500"));
-        form.press("OK");
-    }, [] { data::COMPANY.clear(); });
+    run(
+        orders::UPDATECOMPANY, shared::InsertRecord,
+        [&](ScriptedUser& user) {
+            auto form = user.window(kCompanyForm);
+            form.type(RateEntry, QStringLiteral("06500"));
+            form.type(RateEntry, QStringLiteral(".99999"));
+            auto box = user.message();
+            told = box.text();
+            box.answer(rt::ButtonOk);
+            EXPECT_EQ(form.contents(RateEntry), QStringLiteral(".06500"));
+            form.press("OK");
+        },
+        [] { data::COMPANY.clear(); });
     EXPECT_FALSE(told.isEmpty());
     EXPECT_EQ(stored(), (std::vector<Company> { { "", "0", "0.065" } }));
 }
@@ -109,8 +113,8 @@ TEST(OrdersSalesTaxRate, TypedDigitsAreHundredThousandthsRoundedToFourPlaces)
         const char* typed;
         const char* stored; // "" when refused
     };
-    const Case cases[] = { { ".06500", "0.065" }, { "08255", "0.0826" }, { "065", "0.065" }, { "99994", "0.9999" },
-        { "99999", "1" }, { "-0650", "" }, { "1.065", "" }, { "123456", "" } };
+    const Case cases[] = { { ".06500", "0.065" }, { "08255", "0.0826" }, { "065", "0.065" },
+        { "99994", "0.9999" }, { "99999", "1" }, { "-0650", "" }, { "1.065", "" }, { "123456", "" } };
     for (const Case& c : cases) {
         const auto read = orders::readRate(QString::fromLatin1(c.typed));
         EXPECT_EQ(read ? read->toText() : QString(), QString::fromLatin1(c.stored)) << c.typed;

@@ -91,8 +91,8 @@ protected:
     void SetUp() override
     {
         OrdersFixture::SetUp();
-        addItems({ { "A1", "Apple", "1" }, { "B1", "Bean", "2" }, { "B2", "Berry", "3" }, { "B3", "Bran", "4" },
-            { "C1", "Corn", "5" } });
+        addItems({ { "A1", "Apple", "1" }, { "B1", "Bean", "2" }, { "B2", "Berry", "3" },
+            { "B3", "Bran", "4" }, { "C1", "Corn", "5" } });
     }
     enum : int { PickerRows = 1 };
     static QString code(const WindowDriver& w) { return w.contents(PickerRows).trimmed().left(2); }
@@ -161,7 +161,8 @@ TEST_F(OrdersInventory, AnEmptyInventorySelectsAClearedItem)
             data::INV_PRICE.set(rt::Decimal::fromInt(9));
             data::globals().SharedRequest = shared::SelectRecord;
             orders::LOOKUP8();
-            left = { data::INV_ITEM.clippedText(), data::INV_DISC.clippedText(), data::INV_PRICE.decimal().toText() };
+            left = { data::INV_ITEM.clippedText(), data::INV_DISC.clippedText(),
+                data::INV_PRICE.decimal().toText() };
             left.code += QString::number(data::globals().SharedResponse);
         },
         [](ScriptedUser& user) { user.window(picker(8)).press("&Select"); });

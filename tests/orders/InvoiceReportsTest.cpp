@@ -39,8 +39,8 @@ protected:
         office = std::make_shared<rt::testing::RecordingPrinter>(QStringLiteral("Office"));
         rt::Printers::instance().add(office);
         ASSERT_TRUE(rt::Printers::instance().select(QStringLiteral("Office")));
-        addOrders({ { 1, "Cleo", "4.49", "64.34", false, "Leave at the back door" }, { 2, "Abe", "0", "10", true, "" },
-            { 3, "Bea", "1.5", "1000", false, "" } });
+        addOrders({ { 1, "Cleo", "4.49", "64.34", false, "Leave at the back door" },
+            { 2, "Abe", "0", "10", true, "" }, { 3, "Bea", "1.5", "1000", false, "" } });
     }
     void TearDown() override
     {

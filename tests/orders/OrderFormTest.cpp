@@ -27,15 +27,25 @@ enum : int {
     MemoButton = 100,
 };
 
-int pickButton(int line) { return 36 + 6 * (line - 1); }
-int quantityEntry(int line) { return 39 + 6 * (line - 1); }
-int priceEntry(int line) { return 40 + 6 * (line - 1); }
+int pickButton(int line)
+{
+    return 36 + 6 * (line - 1);
+}
+int quantityEntry(int line)
+{
+    return 39 + 6 * (line - 1);
+}
+int priceEntry(int line)
+{
+    return 40 + 6 * (line - 1);
+}
 
 const QString kOrdersDisk = QStringLiteral("ORDERS.TPS");
 
 struct StoredOrder {
     std::int64_t number;
-    QString first, company, zip, card, item1, disc1, price1, total1, subtotal, tax, total, paid, balance, memo;
+    QString first, company, zip, card, item1, disc1, price1, total1, subtotal, tax, total, paid, balance,
+        memo;
     int quantity1;
 };
 
@@ -90,11 +100,12 @@ protected:
         EXPECT_TRUE(ORDERS.open());
         ORDERS.setOrder(ORD_KEYINVOICENUMBER);
         while (ORDERS.next())
-            orders.push_back({ ORD_INVOICENUMBER.integer(), ORD_FIRSTNAME.clippedText(), ORD_COMPANY.clippedText(),
-                ORD_ZIP.clippedText(), ORD_CARDNUMBER.clippedText(), ORD_ITEMNO1.clippedText(),
-                ORD_DISC1.clippedText(), ORD_P1.decimal().toText(), ORD_T1.decimal().toText(),
-                ORD_SUBTOTAL.decimal().toText(), ORD_TAX.decimal().toText(), ORD_TOTAL.decimal().toText(),
-                ORD_PAID.clippedText(), ORD_BALANCE.clippedText(), ORD_MEMO.text().trimmed(), int(ORD_Q1.integer()) });
+            orders.push_back({ ORD_INVOICENUMBER.integer(), ORD_FIRSTNAME.clippedText(),
+                ORD_COMPANY.clippedText(), ORD_ZIP.clippedText(), ORD_CARDNUMBER.clippedText(),
+                ORD_ITEMNO1.clippedText(), ORD_DISC1.clippedText(), ORD_P1.decimal().toText(),
+                ORD_T1.decimal().toText(), ORD_SUBTOTAL.decimal().toText(), ORD_TAX.decimal().toText(),
+                ORD_TOTAL.decimal().toText(), ORD_PAID.clippedText(), ORD_BALANCE.clippedText(),
+                ORD_MEMO.text().trimmed(), int(ORD_Q1.integer()) });
         ORDERS.close();
         return orders;
     }
@@ -255,8 +266,10 @@ TEST_F(OrdersOrderForm, AnAmountOrQuantityTooLargeIsRefusedAndTheFieldKeepsItsVa
         form.type(quantityEntry(1), QStringLiteral("3"));
         form.press("OK");
     });
-    EXPECT_EQ(told, (std::vector<QString> { "The amount does not fit in Item Price of line 1.",
-                        "The amount does not fit in Quantity of line 1.", "The amount does not fit in Total of line 1." }));
+    EXPECT_EQ(told,
+        (std::vector<QString> { "The amount does not fit in Item Price of line 1.",
+            "The amount does not fit in Quantity of line 1.",
+            "The amount does not fit in Total of line 1." }));
     ASSERT_EQ(stored().size(), 1u);
     EXPECT_EQ(stored()[0].price1, QStringLiteral("27500"));
     EXPECT_EQ(stored()[0].total1, QStringLiteral("82500"));

@@ -37,7 +37,8 @@ struct Item {
 
 inline void PrintTo(const Item& i, std::ostream* os)
 {
-    *os << '{' << i.code.toStdString() << ", " << i.description.toStdString() << ", " << i.price.toStdString() << '}';
+    *os << '{' << i.code.toStdString() << ", " << i.description.toStdString() << ", " << i.price.toStdString()
+        << '}';
 }
 
 class OrdersFixture : public testing_shared::TempDataFolder {
