@@ -388,6 +388,26 @@ void noteWithPen(QPainter& p)
     pencil(p, 30, 42, 30, 30);
 }
 
+// A yellow memo note with a turned-down corner and three written lines.
+void memoNote(QPainter& p)
+{
+    QPainterPath sheet;
+    sheet.moveTo(6, 6);
+    sheet.lineTo(42, 6);
+    sheet.lineTo(42, 32);
+    sheet.lineTo(32, 42);
+    sheet.lineTo(6, 42);
+    sheet.closeSubpath();
+    p.setPen(outline());
+    p.setBrush(kYellow.lighter(125));
+    p.drawPath(sheet);
+    p.setBrush(kYellow.darker(110));
+    p.drawPolygon(QPolygonF({ QPointF(42, 32), QPointF(32, 32), QPointF(32, 42) }));
+    p.setPen(QPen(kInk, 2.5, Qt::SolidLine, Qt::RoundCap));
+    for (int y : { 15, 22, 29 })
+        p.drawLine(QPointF(12, y), QPointF(y == 29 ? 27 : 36, y));
+}
+
 void checkWithTick(QPainter& p)
 {
     cardFile(p, kBlue);
@@ -613,6 +633,7 @@ const Icon kIcons[] = {
     { "PAGE.ICO", [](QPainter& p) { document(p, QStringLiteral("$")); } },
     { "PBRUSH4.ICO", paintBrush },
     { "NOTE17.ICO", noteWithPen },
+    { "NOTE13.ICO", memoNote },
     { "PHONE10.ICO", phone },
     { "MAIL16B.ICO", envelope },
     { "CRDFLE04.ICO", [](QPainter& p) { cardFile(p, kRed); } },

@@ -22,7 +22,7 @@ Report::Report(ReportDef def)
     : def_(std::move(def))
 {
     // "PRINTSINGLRCHECK$REPORT" is the report of PRINTSINGLRCHECK.
-    queue_.setName(def_.name.section(QLatin1Char('$'), 0, 0));
+    queue_.setName(def_.jobName.isEmpty() ? def_.name.section(QLatin1Char('$'), 0, 0) : def_.jobName);
 }
 
 Report::PreparedBand Report::prepare(const ReportBand& band)

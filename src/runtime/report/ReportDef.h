@@ -47,6 +47,7 @@ struct BreakGroup {
 
 struct ReportDef {
     QString name;
+    QString jobName; // what its print job goes by; when empty, the name up to its '$'
     MilsRect area;
     FontDef font { QStringLiteral("Arial"), 10 };
     Paper paper;

@@ -29,13 +29,21 @@ enum class StopKind { None, Text, Number };
 struct ListOrderDef {
     std::uint8_t number = 1; // its ListOrder
     int tab = 1; // its tab on the sheet, from 1
-    rt::KeyRef key;
-    rt::FieldRef keyField; // the key's first field: what its locator edits
+    rt::KeyRef key; // an index of -1 reads the file in record order
+    rt::FieldRef keyField; // the key's first field: what its locator edits; none without a key
     int locator = 0; // the locator entry's control number; 0 when none
     QString filter; // "" lists the whole file
     StopKind stops = StopKind::None;
     std::uint8_t stopClasses = StopUpperCase;
+
+    bool hasKey() const { return key.index >= 0; }
 };
+
+// The order of a list that shows its file as it is stored.
+inline rt::KeyRef recordOrder(rt::DataFile& file)
+{
+    return rt::KeyRef { &file, -1 };
+}
 
 // Control numbers of the buttons the frame works; 0 where the list has none.
 struct ListButtons {
@@ -67,6 +75,13 @@ struct ListTotal {
 struct ListDef {
     QString procedure;
     ListKind kind = ListKind::Full;
+    // Typing on the list steps by first letters, as on the simple kind, though it has tabs;
+    // its tab entries then only show the highlighted row.
+    bool stepsByFirstLetter = false;
+    // The popup offers "&Select" after the form's items, below a separator.
+    bool popupEndsWithSelect = false;
+    // In select mode the first page starts at the key value the caller left in the buffer.
+    bool selectStartsAtBuffer = false;
     rt::WindowDef window;
     QString format; // the list control's format text
     rt::DataFile* file = nullptr;

@@ -34,7 +34,8 @@ public:
         return text_.mid(from, at_ - from).toInt();
     }
 
-    // "L", "R" or "C", then an optional "(indent)".
+    // "L", "R", "C" or "D", then an optional "(indent)". A decimal column ("D") lines its
+    // points up; every row of a column has the same places, so right alignment does that.
     bool alignment(rt::Align& align, int& indent)
     {
         switch (peek().toUpper().unicode()) {
@@ -42,6 +43,7 @@ public:
             align = rt::Align::Left;
             break;
         case 'R':
+        case 'D':
             align = rt::Align::Right;
             break;
         case 'C':

@@ -1,6 +1,6 @@
 #pragma once
 // The format text of a list: its columns from left to right, each written as a width, an
-// alignment with an optional indent ("R(1)"), the modifiers "|" (a line at the right edge),
+// alignment (L, R, C, or D for decimal) with an optional indent ("R(1)"), the modifiers "|" (a line at the right edge),
 // "M" (resizable) and "_" (underlined), an optional header between "~" with its own
 // alignment and indent, and the column's picture between "@", optionally followed by "?":
 //

@@ -36,7 +36,8 @@ void ListProcedure::endTypedLocator()
     const std::size_t i = std::size_t(orderIndex(ListOrder));
     LocatorText[i].clear();
     LocatorLength[i] = 0;
-    def_.orders[i].keyField.clear();
+    if (def_.orders[i].keyField.file)
+        def_.orders[i].keyField.clear();
 }
 
 void ListProcedure::onLocatorAccepted(const ListOrderDef& o)
@@ -57,7 +58,7 @@ void ListProcedure::onLocatorAccepted(const ListOrderDef& o)
 
 void ListProcedure::typeOnList(const rt::Event& e)
 {
-    if (ListOrder == 0)
+    if (ListOrder == 0 || !currentOrder().keyField.file)
         return;
     const std::size_t i = std::size_t(orderIndex(ListOrder));
     QString& text = LocatorText[i];
@@ -83,7 +84,7 @@ void ListProcedure::typeOnList(const rt::Event& e)
 
 void ListProcedure::typeOnSimpleList(const QString& typed)
 {
-    if (typed.size() != 1 || typed.trimmed().isEmpty() || ListOrder == 0)
+    if (typed.size() != 1 || typed.trimmed().isEmpty() || ListOrder == 0 || !currentOrder().keyField.file)
         return;
     const QString ch = typed.toUpper();
     const rt::FieldRef key = currentOrder().keyField;

@@ -18,7 +18,8 @@ void ListProcedure::LocateRecord()
         LocateMode = 3;
     const ListOrderDef& o = currentOrder();
     // Mode 3: at the very record in the buffer; mode 2: at its key value.
-    const QString at = LocateMode == 3 ? def_.file->position(o.key) : QString();
+    const QString at
+        = LocateMode != 3 ? QString() : (o.hasKey() ? def_.file->position(o.key) : def_.file->position());
     ResetSequence();
     if (source_.isOpen()) {
         const bool placed = LocateMode == 3 ? source_.reset(at) : source_.setOrderFrom();

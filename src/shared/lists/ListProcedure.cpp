@@ -275,9 +275,10 @@ void ListProcedure::showPopup()
         item(b.change, rows);
         item(b.remove, rows);
     }
-    const bool selectItem = b.select && (def_.kind == ListKind::Simple || !def_.recordForm);
+    const bool separated = def_.kind == ListKind::Simple || def_.popupEndsWithSelect;
+    const bool selectItem = b.select && (separated || !def_.recordForm);
     if (selectItem) {
-        if (def_.kind == ListKind::Simple && !items.isEmpty())
+        if (separated && !items.isEmpty())
             items << QStringLiteral("-");
         item(b.select, selectMode_ && rows);
     }
@@ -314,7 +315,7 @@ void ListProcedure::AlertKeyRoutine(const rt::Event& e)
         }
     } else if (e.key == ctrlEnter) {
         press(b.change);
-    } else if (def_.kind == ListKind::Simple) {
+    } else if (def_.kind == ListKind::Simple || def_.stepsByFirstLetter) {
         typeOnSimpleList(e.text);
     } else {
         typeOnList(e);
@@ -332,7 +333,7 @@ void ListProcedure::RefreshList()
     if (ListOrder != 0) {
         const ListOrderDef& o = currentOrder();
         // The entry of the current tab shows what was typed, not the highlighted record.
-        if (o.keyField.file)
+        if (o.keyField.file && !def_.stepsByFirstLetter)
             setKeyFieldFromLocator(o);
     }
     window_.refresh();
@@ -354,10 +355,12 @@ void ListProcedure::CheckOrder()
         return;
     }
     const std::size_t i = std::size_t(orderIndex(chosen));
+    const bool keepsCallersValue = previous == 0 && selectMode_ && def_.selectStartsAtBuffer;
     if (chosen != previous) {
         LocatorText[i].clear();
         LocatorLength[i] = 0;
-        def_.orders[i].keyField.clear();
+        if (def_.orders[i].keyField.file && !keepsCallersValue)
+            def_.orders[i].keyField.clear();
     }
     ListOrder = chosen;
     tagsChanged(); // a forced rebuild sees tags set elsewhere meanwhile

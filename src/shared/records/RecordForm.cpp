@@ -246,6 +246,10 @@ void RecordForm::startSave()
 
 void RecordForm::save()
 {
+    if (editsRecord(frame_.EntryRequest) && def_.checkBeforeSave && !def_.checkBeforeSave()) {
+        refresh();
+        return;
+    }
     if (frame_.EntryRequest == InsertRecord)
         insert();
     else if (frame_.EntryRequest == ChangeRecord)
@@ -274,8 +278,11 @@ void RecordForm::insert()
         return;
     }
     SaveFileErrorState();
-    if (savedErrorState().code == rt::CreatesDuplicateKey && file.duplicate(def_.numbering->key))
+    const bool duplicate = savedErrorState().code == rt::CreatesDuplicateKey;
+    if (duplicate && isAutoNumbered() && file.duplicate(def_.numbering->key))
         ShowStandardMessage(duplicateKeyError, def_.numbering->keyText);
+    else if (duplicate && def_.uniqueKey && file.duplicate(def_.uniqueKey->key))
+        ShowStandardMessage(duplicateKeyError, def_.uniqueKey->keyText);
     else
         ShowStandardMessage(recordInsertError);
     focusFirstField();

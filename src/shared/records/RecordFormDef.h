@@ -31,10 +31,10 @@ struct NumberedKey {
     QString fileText; // names the file in "Record Retrieval Error" ("Checks")
 };
 
-// A unique key of a plain form's record: an insert that would duplicate it names the key.
+// A unique key of a form that numbers nothing: an insert that would duplicate it names the key.
 struct UniqueKey {
     rt::KeyRef key;
-    QString keyText; // "HEL:KeyHelp"
+    QString keyText; // "HEL:KeyHelp", "INV:KEYITEM"
 };
 
 struct RecordFormDef {
@@ -66,6 +66,9 @@ struct RecordFormDef {
     // A change request whose fields did not change still rewrites the record once, for what
     // the comparison does not see (a blob); a collision is then reported as offerDitto 1 does.
     bool rewriteUnchanged = false;
+    // Runs once every field has been accepted, right before the record is written; false
+    // keeps the form open without writing.
+    std::function<bool()> checkBeforeSave;
 };
 
 } // namespace shared

@@ -93,7 +93,7 @@ bool ReportProcedure::chooseStock()
 bool ReportProcedure::askPreview()
 {
     const int answer = ask(QStringLiteral("Preview"), QStringLiteral("Do you wish to PREVIEW this Report?"),
-        rt::MessageIcon::Exclamation, rt::ButtonYes | rt::ButtonNo | rt::ButtonCancel, rt::ButtonYes);
+        def_.previewIcon, rt::ButtonYes | rt::ButtonNo | rt::ButtonCancel, rt::ButtonYes);
     if (answer == rt::ButtonCancel)
         return false;
     PreviewRequested = answer == rt::ButtonYes ? 1 : 0;
@@ -108,6 +108,9 @@ void ReportProcedure::openFiles()
     frame_.acquire({ def_.file });
     for (rt::DataFile* f : def_.otherFiles)
         frame_.acquire({ f });
+    tagTest_ = def_.tagTable;
+    if (def_.everyRecordWhenNoneTagged && CNTTAG_(TagTableNumber(def_.tagTable)) == 0)
+        tagTest_ = 0;
 }
 
 void ReportProcedure::showProgress()
@@ -265,10 +268,10 @@ void ReportProcedure::RecordTestRoutine()
 {
     if (frame_.OutcomeCode == Cancelled)
         RecordVerdict = ScanOver;
-    else if (def_.tagTable == 0)
+    else if (tagTest_ == 0)
         RecordVerdict = PrintRecord;
     else
-        RecordVerdict = IsTagged(TagTableNumber(def_.tagTable), RecordPointer(def_.file->recordNumber()))
+        RecordVerdict = IsTagged(TagTableNumber(tagTest_), RecordPointer(def_.file->recordNumber()))
             ? PrintRecord
             : SkipRecord;
 }

@@ -15,6 +15,7 @@
 #include "runtime/report/Report.h"
 #include "runtime/storage/DataFile.h"
 #include "runtime/storage/View.h"
+#include "runtime/ui/MessageBox.h"
 #include "runtime/ui/Window.h"
 #include "shared/reports/PrintedRecordUpdates.h"
 #include "shared/procedure/ProcedureFrame.h"
@@ -42,6 +43,11 @@ struct ReportProcedureDef {
     QString filter; // "" for none
     QString fileText; // names the file when a read fails ("Checks")
     int tagTable = 0; // records not tagged in this table are skipped; 0: no tag test
+    // The tag test applies only when the table holds a tag as the report starts; without
+    // one every record is printed.
+    bool everyRecordWhenNoneTagged = false;
+    // The icon of "Do you wish to PREVIEW this Report?".
+    rt::MessageIcon previewIcon = rt::MessageIcon::Exclamation;
     std::vector<rt::DataFile*> otherFiles;
     ReportStock stock = ReportStock::Plain;
 
@@ -134,6 +140,7 @@ private:
     bool closing_ = false; // the frame itself asked the window to close
     bool printerSwitched_ = false;
     PrintedRecordUpdates updates_;
+    int tagTest_ = 0; // the table of the tag test in effect
 };
 
 } // namespace shared
