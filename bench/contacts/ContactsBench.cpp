@@ -196,35 +196,14 @@ void Locate_List(benchmark::State& state)
 {
     const int tab = int(state.range(0));
     const std::vector<QString>& values = (folder(), tabValues()[std::size_t(tab - 1)]);
-    std::mt19937 rng(1066);
-    insideList([&](shared::ListProcedure& list) {
-        list.window().setChoice(list.def().sheet, tab);
-        list.RefreshList();
-        const shared::ListOrderDef* order = nullptr;
-        for (const shared::ListOrderDef& o : list.def().orders)
-            if (o.tab == tab)
-                order = &o;
-        for (auto _ : state) {
-            order->keyField.set(values[rng() % values.size()]);
-            list.handle(rt::Event { rt::EventKind::Accepted, order->locator });
-        }
-    });
+    insideList([&](shared::ListProcedure& list) { bench_support::locateAtRandom(state, list, tab, values); });
 }
 
 void Locate_Plain(benchmark::State& state)
 {
     const int tab = int(state.range(0));
     Plain plain;
-    const std::vector<QString>& values = tabValues()[std::size_t(tab - 1)];
-    const int page = rowsOfPage();
-    std::mt19937 rng(1066);
-    for (auto _ : state) {
-        const QByteArray v = values[rng() % values.size()].toUtf8();
-        sqlite3_stmt* st = plain.pageAt[std::size_t(tab - 1)];
-        sqlite3_bind_text(st, 1, v.constData(), int(v.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(st, 2, page);
-        readAll(st);
-    }
+    bench_support::pageAtRandom(state, plain.pageAt[std::size_t(tab - 1)], tabValues()[std::size_t(tab - 1)], rowsOfPage());
 }
 
 void TagAll_List(benchmark::State& state)

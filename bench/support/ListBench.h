@@ -13,6 +13,7 @@
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <random>
 #include <sqlite3.h>
 #include <vector>
 
@@ -54,6 +55,34 @@ inline std::vector<std::int64_t> readAll(sqlite3_stmt* st)
     sqlite3_reset(st);
     benchmark::DoNotOptimize(sum);
     return recnos;
+}
+
+// On the list's tab `tab`, one locator accepted at a random one of `values` per iteration.
+inline void locateAtRandom(benchmark::State& state, shared::ListProcedure& list, int tab, const std::vector<QString>& values)
+{
+    std::mt19937 rng(1066);
+    list.window().setChoice(list.def().sheet, tab);
+    list.RefreshList();
+    const shared::ListOrderDef* order = nullptr;
+    for (const shared::ListOrderDef& o : list.def().orders)
+        if (o.tab == tab)
+            order = &o;
+    for (auto _ : state) {
+        order->keyField.set(values[rng() % values.size()]);
+        list.handle(rt::Event { rt::EventKind::Accepted, order->locator });
+    }
+}
+
+// The same reads in plain SQLite: `pageAt` binds a value and a row count, per iteration.
+inline void pageAtRandom(benchmark::State& state, sqlite3_stmt* pageAt, const std::vector<QString>& values, int page)
+{
+    std::mt19937 rng(1066);
+    for (auto _ : state) {
+        const QByteArray v = values[rng() % values.size()].toUtf8();
+        sqlite3_bind_text(pageAt, 1, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(pageAt, 2, page);
+        readAll(pageAt);
+    }
 }
 
 } // namespace bench_support
