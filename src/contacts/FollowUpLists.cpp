@@ -4,6 +4,7 @@
 #include "contacts/Contacts.h"
 
 #include "contacts/ContactTagTables.h"
+#include "contacts/FollowUpLists.h"
 #include "data/Catalogue.h"
 #include "data/Globals.h"
 #include "letters/Letters.h"
@@ -170,7 +171,7 @@ void blankAppointmentTime()
     data::MAI_PM.clear();
 }
 
-void runList(const FollowUpListKind& k)
+shared::ListDef listDefinition(const FollowUpListKind& k)
 {
     shared::ListDef def;
     def.procedure = k.procedure;
@@ -209,7 +210,7 @@ void runList(const FollowUpListKind& k)
         if (e.kind == rt::EventKind::OpenWindow)
             list.window().setStatusText(QStringLiteral("Browsing Records"));
     };
-    def.onButton = [&k](shared::ListProcedure& list, int button) {
+    def.onButton = [k](shared::ListProcedure& list, int button) {
         if (button == ReportButton) {
             k.report();
         } else if (button == HelpButton) {
@@ -221,20 +222,31 @@ void runList(const FollowUpListKind& k)
         list.frame().EntryRequest = list.KeptRequest;
         list.RefreshList();
     };
-    shared::ListProcedure list(std::move(def));
-    list.run();
+    return def;
 }
 
 } // namespace
 
+shared::ListDef followUpListDefinition()
+{
+    return listDefinition(followUps());
+}
+
+shared::ListDef appointmentListDefinition()
+{
+    return listDefinition(appointments());
+}
+
 void CHECKCONTACTS()
 {
-    runList(followUps());
+    shared::ListProcedure list(followUpListDefinition());
+    list.run();
 }
 
 void CHECKAPPOINTMENTS()
 {
-    runList(appointments());
+    shared::ListProcedure list(appointmentListDefinition());
+    list.run();
 }
 
 } // namespace contacts
