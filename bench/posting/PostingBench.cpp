@@ -1,7 +1,7 @@
 // The posting list as POSTCHECKS builds it, on a CHECKS file of 100,000 generated checks, half
 // of them printed, each case side by side with plain SQLite doing the same reads:
 //   Open       the first page with its marks and the total of the unprinted checks
-//   Locate     a page filled after a locator at 1,000 random values, on each tab with one
+//   Locate     a page filled after a locator at 20 random values, on each tab with one
 //   PageDown   1,000 page-downs from the first page
 #include "GeneratedNames.h"
 #include "ListBench.h"
@@ -16,7 +16,9 @@
 namespace {
 
 constexpr int checkCount = 100000;
-constexpr int probeCount = 1000;
+// Each locate refills the page and so walks every unprinted check for the total: 20 of them
+// per tab, not 1,000, keep the run short.
+constexpr int locateCount = 20;
 
 using bench_support::readAll;
 using bench_support::syllables;
@@ -201,8 +203,8 @@ void PageDown_Plain(benchmark::State& state)
 
 BENCHMARK(Open_List)->Unit(benchmark::kMillisecond);
 BENCHMARK(Open_Plain)->Unit(benchmark::kMillisecond);
-BENCHMARK(Locate_List)->Arg(1)->Arg(2)->Arg(3)->Arg(5)->Arg(6)->Arg(7)->Iterations(probeCount)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Locate_Plain)->Arg(1)->Arg(2)->Arg(3)->Arg(5)->Arg(6)->Arg(7)->Iterations(probeCount)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Locate_List)->Arg(1)->Arg(2)->Arg(3)->Arg(5)->Arg(6)->Arg(7)->Iterations(locateCount)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Locate_Plain)->Arg(1)->Arg(2)->Arg(3)->Arg(5)->Arg(6)->Arg(7)->Iterations(locateCount)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PageDown_List)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PageDown_Plain)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
