@@ -87,13 +87,18 @@ struct Plain {
         rt::registerKeyCollation(db);
         const QByteArray tags = (folder() + QStringLiteral("/TagFile_.TPS")).toUtf8();
         sqlite3_exec(db, ("ATTACH '" + tags + "' AS tags").constData(), nullptr, nullptr, nullptr);
+        // The key is optional: only contacts with an appointment have an entry in its index.
+        const QByteArray inKey = " AND (APPOINTMENTDATE <> '' OR APPOINTMENTTIME <> '' OR AM <> '' OR PM <> '')";
         const char* order = " ORDER BY APPOINTMENTDATE COLLATE KEYTEXT, APPOINTMENTTIME COLLATE KEYTEXT, "
                             "AM COLLATE KEYTEXT, PM COLLATE KEYTEXT, recno LIMIT ?";
         sqlite3_prepare_v2(db,
-            (QByteArray("SELECT * FROM MAIL WHERE APPOINTMENTDATE >= ? COLLATE KEYTEXT") + order).constData(), -1, &from,
-            nullptr);
+            (QByteArray("SELECT * FROM MAIL WHERE APPOINTMENTDATE >= ? COLLATE KEYTEXT") + inKey + order).constData(), -1,
+            &from, nullptr);
         sqlite3_prepare_v2(db,
-            (QByteArray("SELECT * FROM MAIL WHERE (APPOINTMENTDATE, recno) > (? COLLATE KEYTEXT, ?)") + order).constData(),
+            (QByteArray("SELECT * FROM MAIL WHERE (APPOINTMENTDATE COLLATE KEYTEXT, APPOINTMENTTIME COLLATE KEYTEXT, "
+                        "AM COLLATE KEYTEXT, PM COLLATE KEYTEXT, recno) > (?, ?, ?, ?, ?)")
+                + inKey + order)
+                .constData(),
             -1, &after, nullptr);
         sqlite3_prepare_v2(db,
             (QByteArray("SELECT m.* FROM MAIL m JOIN tags.TAGFILE t ON t.PTR = m.recno AND t.USR = ? AND t.TBL = 3 "
@@ -143,22 +148,27 @@ void DatePageDown_Plain(benchmark::State& state)
 {
     Plain plain;
     const int page = rowsOfPage();
-    int dateColumn = 0;
+    // The last row's key: date, time, AM, PM, then its record number.
+    int keyColumns[4] = {};
+    const char* names[4] = { "APPOINTMENTDATE", "APPOINTMENTTIME", "AM", "PM" };
     for (int c = 0; c < sqlite3_column_count(plain.after); ++c)
-        if (qstrcmp(sqlite3_column_name(plain.after, c), "APPOINTMENTDATE") == 0)
-            dateColumn = c;
-    QByteArray date;
+        for (int k = 0; k < 4; ++k)
+            if (qstrcmp(sqlite3_column_name(plain.after, c), names[k]) == 0)
+                keyColumns[k] = c;
+    QByteArray key[4];
     std::int64_t recno = 0;
     for (auto _ : state) {
-        sqlite3_bind_text(plain.after, 1, date.constData(), int(date.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int64(plain.after, 2, recno);
-        sqlite3_bind_int(plain.after, 3, page);
+        for (int k = 0; k < 4; ++k)
+            sqlite3_bind_text(plain.after, k + 1, key[k].constData(), int(key[k].size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(plain.after, 5, recno);
+        sqlite3_bind_int(plain.after, 6, page);
         std::int64_t sum = 0;
         while (sqlite3_step(plain.after) == SQLITE_ROW) {
             for (int c = 0; c < sqlite3_column_count(plain.after); ++c)
                 sum += sqlite3_column_bytes(plain.after, c);
             recno = sqlite3_column_int64(plain.after, 0);
-            date = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(plain.after, dateColumn)));
+            for (int k = 0; k < 4; ++k)
+                key[k] = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(plain.after, keyColumns[k])));
         }
         sqlite3_reset(plain.after);
         benchmark::DoNotOptimize(sum);
