@@ -7,6 +7,7 @@
 #include "shared/lists/ListFormat.h"
 #include "shared/lists/ListProcedure.h"
 #include "shared/procedure/FieldBinding.h"
+#include "shared/reports/LabelDefinitionChooser.h"
 #include "shared/tags/Tagging.h"
 
 namespace checks {
@@ -171,10 +172,24 @@ void POSTCHECKS()
         if (e.kind != rt::EventKind::OpenWindow)
             return;
         rt::Window& w = list.window();
-        // The layouts and the help pages come with their own parts of the program.
-        w.setEnabled(PrintTaggedButton, false);
-        w.setEnabled(PrintAllButton, false);
+        // The tagged checks print on the stock of a label definition, chosen in a list that
+        // comes with the labels; the help pages come with their own part of the program.
+        w.setEnabled(PrintTaggedButton, shared::hasLabelDefinitionChooser());
         w.setEnabled(HelpButton, false);
+    };
+    // The list has read the highlighted check into the buffer: the single-check styles
+    // print that account holder's tagged checks.
+    def.onButton = [](shared::ListProcedure& list, int button) {
+        if (button == PrintTaggedButton)
+            CHECKSTYLE();
+        else if (button == PrintAllButton)
+            PRINTCHECKSALLSFORM();
+        else
+            return;
+        list.frame().EntryRequest = list.KeptRequest;
+        // The checks just printed leave the list and its total.
+        list.forceRefresh();
+        list.RefreshList();
     };
     shared::ListProcedure list(std::move(def));
     list.run();

@@ -47,6 +47,7 @@ void Report::open(MilsSize printerPaper)
         paperSize_ = printerPaper;
     }
     queue_.setCopies(copies_);
+    queue_.setPrivate(def_.privateOutput);
     header_ = prepare(def_.pageHeader);
     footer_ = prepare(def_.pageFooter);
     form_ = prepare(def_.form);

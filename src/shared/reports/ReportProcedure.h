@@ -51,6 +51,9 @@ struct ReportProcedureDef {
     std::function<void()> saveValues;
     // Computes the report's own fields before each detail.
     std::function<void()> computeFields;
+    // Then, before the detail: false refuses the record and ends the run, which prints and
+    // previews nothing and changes no record; the hook has told the user why.
+    std::function<bool()> detailAllowed;
     // After each detail: the change to make to the printed record once its page has been
     // sent to the printer; empty for none.
     std::function<PrintedRecordUpdate()> afterPrint;
@@ -85,6 +88,7 @@ private:
         Cancelled,
         PartialPreview, // cancelled, the pages so far to be previewed
         PaperRefused,
+        RecordRefused, // a record the report must not print
     };
     enum Verdict : std::uint8_t { PrintRecord = 0, ScanOver = 1, SkipRecord = 2 };
 
