@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -111,7 +112,9 @@ TEST_P(ChecksPostedStyles, PrintTheHighlightedHoldersTaggedChecks)
     ASSERT_EQ(office->jobs().size(), 1u);
     EXPECT_EQ(office->jobs()[0].pages.size(), 2u);
     EXPECT_EQ(texts(0, 0).contains(QStringLiteral("SIGNATURE NOT REQUIRED")), QLatin1String(c.marks) == "disclaimer");
-    EXPECT_EQ(texts(0, 0).contains(QString(96, QLatin1Char('_'))), QLatin1String(c.marks) == "signature line");
+    const std::vector<rt::MilsPoint> signature = placesOf(texts(0, 0).filter(QRegularExpression(QStringLiteral("^_+$"))).value(0));
+    EXPECT_EQ(std::find(signature.begin(), signature.end(), mils(250 + 4594, 55 + 2417)) != signature.end(),
+        QLatin1String(c.marks) == "signature line");
     std::map<int, Stored> after = stored();
     for (int id : { 1, 2 }) {
         EXPECT_EQ(after[id].done, QStringLiteral("Y")) << id;

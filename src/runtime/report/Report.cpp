@@ -16,6 +16,27 @@ QString textOf(const Value& v)
     return std::holds_alternative<QString>(v) ? std::get<QString>(v) : std::get<Decimal>(v).toText();
 }
 
+// A line of text cut to the characters that fit across `room`, as a control of that width
+// shows it: a rule of underscores ends where its control ends instead of running over what
+// stands beside it. A character stays while its middle is inside, so a text that its
+// control holds but for a sliver of its last letter is not cut.
+void cutToWidth(QString& text, const QFontMetricsF& m, double room)
+{
+    if (m.horizontalAdvance(text) <= room)
+        return;
+    auto fits = [&](qsizetype n) {
+        const QString head = text.left(n);
+        return m.horizontalAdvance(head) - m.horizontalAdvance(head.back()) / 2 <= room;
+    };
+    qsizetype kept = 0, over = text.size();
+    while (over - kept > 1) {
+        const qsizetype mid = (kept + over) / 2;
+        (fits(mid) ? kept : over) = mid;
+    }
+    if (!fits(over))
+        text.truncate(kept);
+}
+
 } // namespace
 
 Report::Report(ReportDef def)
@@ -179,6 +200,9 @@ void Report::placeControl(const Prepared& p, MilsPoint origin)
             item.rect.width = *c.width();
             item.rect.height = *c.height();
         }
+        if (c.width() && !item.wrap)
+            cutToWidth(item.text, metrics_.metrics(p.font, queue_.font(p.font)),
+                (item.rect.width - item.indent).value());
         break;
     }
     case ReportControlKind::Line:
