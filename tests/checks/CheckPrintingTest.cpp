@@ -6,6 +6,8 @@
 
 #include "runtime/report/PdfFilePrinter.h"
 #include "runtime/report/PreviewWindow.h"
+#include "runtime/storage/ErrorState.h"
+#include "runtime/storage/FaultInjection.h"
 #include "runtime/ui/ProgramFonts.h"
 
 #include <QApplication>
@@ -339,6 +341,28 @@ TEST_F(ChecksPrinting, ARunThatDidNotReachThePrinterChangesNothing)
         EXPECT_EQ(data::globals().LastCheckNumber, QStringLiteral("2001")) << c.name;
         TearDown();
     }
+}
+
+// The drafts did print when their numbers could not be written: the user is told, no draft
+// changes, and the counter keeps past the numbers on paper so none is given twice.
+TEST_F(ChecksPrinting, AFailedWriteAfterPrintingIsSaidAndTheNumbersStayGiven)
+{
+    tag(8, addChecks({ holder("Ann", "3"), holder("Bob", "3") }));
+    data::globals().LastCheckNumber = QStringLiteral("2001");
+    rt::injectFault(QStringLiteral("CHECKS.TPS"), rt::FaultPoint::Write, rt::FileSystemError);
+    ScriptedUser::run(checks::PRINTDRAFTCHECKS, [](ScriptedUser& user) {
+        answerPreview(user, rt::ButtonNo);
+        MessageDriver m = user.message();
+        EXPECT_EQ(m.caption(), "Update Operation Error");
+        m.answer(rt::ButtonOk);
+        noFurtherMessage(user);
+    });
+    EXPECT_EQ(office->jobs().size(), 1u);
+    for (const auto& [id, check] : stored()) {
+        EXPECT_EQ(check.number, QStringLiteral("1001")) << id;
+        EXPECT_EQ(check.x2, QStringLiteral("3")) << id;
+    }
+    EXPECT_EQ(data::globals().LastCheckNumber.trimmed(), QStringLiteral("2003"));
 }
 
 // A check whose MICR line holds what a bank's reader cannot read stops the run when its turn
