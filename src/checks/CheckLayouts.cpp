@@ -24,9 +24,9 @@ struct Face {
     int points;
     int style;
 };
-constexpr Face A8 { 8, Regular }, A8B { 8, Bold }, A10 { 10, Regular }, A10B { 10, Bold }, A12 { 12, Regular },
-    A12B { 12, Bold }, A12BI { 12, Bold | Italic }, A12BU { 12, Bold | Underline }, A14BI { 14, Bold | Italic },
-    A18B { 18, Bold }, MicrFace { 18, Micr };
+constexpr Face A8 { 8, Regular }, A8B { 8, Bold }, A10 { 10, Regular }, A10B { 10, Bold },
+    A12 { 12, Regular }, A12B { 12, Bold }, A12BI { 12, Bold | Italic }, A12BU { 12, Bold | Underline },
+    A14BI { 14, Bold | Italic }, A18B { 18, Bold }, MicrFace { 18, Micr };
 
 constexpr int kAuto = -1; // sized to its text
 
@@ -136,8 +136,8 @@ constexpr Row kCheckFoot = line(10, 3250, 7979);
 
 constexpr Row kCutZone[] = {
     kCheckFoot,
-    text("Cut on dotted lines below to mail copy below to your client in windowed envelope", A8B, 1656, 3458, 4698,
-        156),
+    text("Cut on dotted lines below to mail copy below to your client in windowed envelope", A8B, 1656, 3458,
+        4698, 156),
     rule("", 198, '-', 21, 3583, 7979, 115),
     line(10, 3729, 7958),
 };
@@ -254,7 +254,13 @@ constexpr Move kShiftedMoves[] = {
 
 // The signed check has no disclaimer, and its memo sits where the disclaimer began.
 constexpr Place kDisclaimer[] = {
-    { 5156, 2000 }, { 4969, 2167 }, { 4969, 2302 }, { 4969, 2438 }, { 4969, 2573 }, { 250, 2479 }, { 250, 2615 },
+    { 5156, 2000 },
+    { 4969, 2167 },
+    { 4969, 2302 },
+    { 4969, 2438 },
+    { 4969, 2573 },
+    { 250, 2479 },
+    { 250, 2615 },
     { 1885, 2615 },
 };
 constexpr Move kSignedMoves[] = {
@@ -309,9 +315,9 @@ void move(Rows& rows, std::span<const Move> moves)
 Rows stubRows()
 {
     Rows rows;
-    for (std::span<const Row> part : { std::span<const Row>(kCheck), std::span<const Row>(kCutZone),
-             std::span<const Row>(kClientCopy), std::span<const Row>(kBetweenCopies),
-             std::span<const Row>(kPayeeCopy) })
+    for (std::span<const Row> part :
+        { std::span<const Row>(kCheck), std::span<const Row>(kCutZone), std::span<const Row>(kClientCopy),
+            std::span<const Row>(kBetweenCopies), std::span<const Row>(kPayeeCopy) })
         append(rows, part);
     return rows;
 }

@@ -40,7 +40,9 @@ rt::WindowDef startingNumberWindow()
     w.add(ControlDef::entry(rt::bindText(data::globals().LastCheckNumber, QStringLiteral("LastCheckNumber"),
                                 data::LastCheckNumberWidth))
               .at(118, 9, 52, 12));
-    w.add(ControlDef::prompt(QStringLiteral("Enter Last Check Number Used:")).labelFor(NumberEntry).at(8, 10, 108, 10));
+    w.add(ControlDef::prompt(QStringLiteral("Enter Last Check Number Used:"))
+              .labelFor(NumberEntry)
+              .at(8, 10, 108, 10));
     w.add(ControlDef::button(QStringLiteral("OK")).at(125, 30, 45, 14).isDefault());
     return w;
 }
@@ -56,7 +58,9 @@ rt::WindowDef draftNumberWindow()
     w.add(ControlDef::entry(rt::bindText(data::globals().LastCheckNumber, QStringLiteral("LastCheckNumber"),
                                 data::LastCheckNumberWidth))
               .at(118, 10, 52, 12));
-    w.add(ControlDef::prompt(QStringLiteral("Enter Starting Check Number:")).labelFor(DraftNumberEntry).at(10, 11, 106, 10));
+    w.add(ControlDef::prompt(QStringLiteral("Enter Starting Check Number:"))
+              .labelFor(DraftNumberEntry)
+              .at(10, 11, 106, 10));
     w.add(ControlDef::panel().at(4, 32, 172, 26));
     w.add(ControlDef::button(QStringLiteral("Continue")).at(38, 38, 50, 14).isDefault());
     w.add(ControlDef::button(QStringLiteral("Cancel")).at(92, 38, 50, 14));

@@ -150,7 +150,8 @@ bool micrLinePrintable(const CheckRecord& check)
     const QString field = unprintableMicrField(check);
     if (field.isEmpty())
         return true;
-    tell(QStringLiteral("Check %1 (%2 %3) was not printed: its %4 holds a character the MICR line cannot print.")
+    tell(QStringLiteral(
+        "Check %1 (%2 %3) was not printed: its %4 holds a character the MICR line cannot print.")
              .arg(check(data::CHE_CHECKID).decimal().toText(), check(data::CHE_FIRSTNAME).clippedText(),
                  check(data::CHE_LASTNAME).clippedText(), field));
     return false;
@@ -191,7 +192,8 @@ void runCheckReport(const CheckReport& member)
     def.stock = member.labelDefinition ? shared::ReportStock::Stock : shared::ReportStock::Plain;
     if (member.savesFirstName) {
         def.bindNames = [&](shared::ProcedureFrame& frame) {
-            frame.bind(QStringLiteral("Report:Save::CHE:FirstName"), [&] { return rt::Value(SavedFirstName); });
+            frame.bind(
+                QStringLiteral("Report:Save::CHE:FirstName"), [&] { return rt::Value(SavedFirstName); });
         };
         def.saveValues = [&] { SavedFirstName = callersFirstName; };
     }

@@ -23,7 +23,8 @@ bool isDigitOrBlank(QChar c)
 
 bool onlyDigits(const QString& text, bool dash)
 {
-    return std::all_of(text.begin(), text.end(), [dash](QChar c) { return isDigitOrBlank(c) || (dash && c == u'-'); });
+    return std::all_of(
+        text.begin(), text.end(), [dash](QChar c) { return isDigitOrBlank(c) || (dash && c == u'-'); });
 }
 
 bool isSymbol(const QString& text, char16_t symbol)

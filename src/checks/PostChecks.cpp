@@ -63,8 +63,10 @@ std::vector<Tab> tabs()
             QStringLiteral("&Enter Company Name:") },
         // Named for the check id, it lists the checks by city and has no locator.
         { QStringLiteral("ID #"), CHE_KEYCITY, {}, {}, {} },
-        { QStringLiteral("State"), CHE_KEYSTATE, CHE_STATE, QStringLiteral("@s2"), QStringLiteral("&Enter State:") },
-        { QStringLiteral("Zip Code"), CHE_KEYZIP, CHE_ZIP, QStringLiteral("@s12"), QStringLiteral("&Enter Zip Code:") },
+        { QStringLiteral("State"), CHE_KEYSTATE, CHE_STATE, QStringLiteral("@s2"),
+            QStringLiteral("&Enter State:") },
+        { QStringLiteral("Zip Code"), CHE_KEYZIP, CHE_ZIP, QStringLiteral("@s12"),
+            QStringLiteral("&Enter Zip Code:") },
         { QStringLiteral("Check Number"), CHE_KEYCHECKNUMBER, CHE_CHECKNUMBER, QStringLiteral("@S10"),
             QStringLiteral("&Check Number:") },
     };
@@ -111,11 +113,17 @@ Window postChecksWindow(rt::Value& total)
         int locator = 0;
         if (t.field.file) {
             w.add(ControlDef::prompt(t.prompt).onTab(OrderSheet, tab).at(14, 206, 84, 10));
-            locator = w.add(ControlDef::entry(shared::bindField(t.field, t.picture)).onTab(OrderSheet, tab).at(100, 205, 130, 12));
+            locator = w.add(ControlDef::entry(shared::bindField(t.field, t.picture))
+                                .onTab(OrderSheet, tab)
+                                .at(100, 205, 130, 12));
         }
         if (tab == 1) {
-            w.add(ControlDef::string(QStringLiteral("Sort And Locate By First Name")).onTab(OrderSheet, tab).at(14, 221, 120, 10));
-            w.add(ControlDef::string(QStringLiteral("Enter Selection And Press Tab")).onTab(OrderSheet, tab).at(140, 221, 120, 10));
+            w.add(ControlDef::string(QStringLiteral("Sort And Locate By First Name"))
+                      .onTab(OrderSheet, tab)
+                      .at(14, 221, 120, 10));
+            w.add(ControlDef::string(QStringLiteral("Enter Selection And Press Tab"))
+                      .onTab(OrderSheet, tab)
+                      .at(140, 221, 120, 10));
         }
         result.locators.push_back(locator);
         ++tab;
@@ -146,8 +154,9 @@ void POSTCHECKS()
     const std::vector<Tab> sortTabs = tabs();
     for (std::size_t i = 0; i < sortTabs.size(); ++i) {
         const Tab& t = sortTabs[i];
-        def.orders.push_back({ number, int(number), t.key, t.field.file ? t.field : rt::FieldRef { &data::CHECKS, data::CHE_CITY.index },
-            window.locators[i], kFilter, StopKind::None });
+        def.orders.push_back({ number, int(number), t.key,
+            t.field.file ? t.field : rt::FieldRef { &data::CHECKS, data::CHE_CITY.index }, window.locators[i],
+            kFilter, StopKind::None });
         ++number;
     }
     shared::ListButtons& b = def.buttons;

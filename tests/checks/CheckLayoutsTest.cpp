@@ -39,17 +39,19 @@ bool writePdf(const rt::testing::PrintJob& job, const QString& path)
 std::vector<Word> wordsOf(const QString& pdf)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                                             QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-") });
+    p.start(QStringLiteral("pdftotext"),
+        { QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+            QStringLiteral("1"), pdf, QStringLiteral("-") });
     if (!p.waitForFinished(30000))
         return {};
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression word(
-        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     std::vector<Word> words;
     for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
         QString text = m.captured(5);
-        text.replace(QLatin1String("&amp;"), QLatin1String("&")).replace(QLatin1String("&quot;"), QLatin1String("\""));
+        text.replace(QLatin1String("&amp;"), QLatin1String("&"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""));
         words.push_back({ text, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
             m.captured(4).toDouble() });
     }
@@ -64,7 +66,8 @@ bool near(double points, rt::Mils mils)
 // A word of that text whose box starts (or, right-aligned, ends) at that place. pdftotext
 // joins texts that nearly touch (",TX") and leaves out what runs past the paper's edge, so a
 // word may hold more or less than the text.
-const Word* findWord(const std::vector<Word>& words, const QString& text, rt::Mils x, rt::Mils top, bool atRight)
+const Word* findWord(
+    const std::vector<Word>& words, const QString& text, rt::Mils x, rt::Mils top, bool atRight)
 {
     for (const Word& w : words) {
         if (!near(w.yMin, top))
@@ -73,8 +76,8 @@ const Word* findWord(const std::vector<Word>& words, const QString& text, rt::Mi
                     : near(w.xMin, x) && (w.text.startsWith(text) || text.startsWith(w.text)))
             return &w;
         // The tail of a word it was joined to.
-        if (!atRight && w.text.size() > text.size() && w.text.endsWith(text) && w.xMin < x.value() * kPointsPerMil
-            && x.value() * kPointsPerMil < w.xMax)
+        if (!atRight && w.text.size() > text.size() && w.text.endsWith(text)
+            && w.xMin < x.value() * kPointsPerMil && x.value() * kPointsPerMil < w.xMax)
             return &w;
     }
     return nullptr;
@@ -107,8 +110,8 @@ const LayoutCase kLayouts[] = {
     { "Stubs", checks::PRINTSINGLRCHECK, 25, {}, 250, 55,
         { { "SIGNATURE NOT REQUIRED", 5156, 2000 }, { "Memo", 250, 2313 }, { "Dallas, TX 75201", 1219, 625 },
             { "Telephone/Fax Check Payment", 250, 2479 }, { "Client Copy", 4583, 3833 },
-            { "9 Mill Road", 635, 4010 }, { "NON-NEGOTIABLE", 4271, 7865 }, { "C1001C A123456789A 12345678C", 1427, 2958 },
-            { "C1001C A123456789A 12345678C", 1083, 9885 } },
+            { "9 Mill Road", 635, 4010 }, { "NON-NEGOTIABLE", 4271, 7865 },
+            { "C1001C A123456789A 12345678C", 1427, 2958 }, { "C1001C A123456789A 12345678C", 1083, 9885 } },
         {} },
     { "StubsShifted", checks::PRINTCHECKSALLSTUBS, 0, {}, 254, 55,
         { { "Memo", 281, 2323 }, { "Order 77", 771, 2323 }, { "Payable In U.S. Funds", 5344, 1708 },
@@ -116,15 +119,17 @@ const LayoutCase kLayouts[] = {
             { "Customer authorization obtained", 281, 2625 }, { "SIGNATURE NOT REQUIRED", 5156, 2000 } },
         {} },
     { "StubsRaised", checks::PRINTDRAFTCHECKS, 8, draft(), 250, 52,
-        { { "Memo", 250, 2313 }, { "Dallas, TX 75201", 1219, 625 }, { "Payable In U.S. Funds", 5469, 1698 } }, {} },
+        { { "Memo", 250, 2313 }, { "Dallas, TX 75201", 1219, 625 }, { "Payable In U.S. Funds", 5469, 1698 } },
+        {} },
     { "Signed", checks::PRINTSINGLECHECKSIGN, 25, {}, 250, 55,
         { { "Memo", 260, 2417 }, { "Order 77", 750, 2417 }, { "Payable In U.S. Funds", 5719, 1698 },
             { "Dallas, TX 75201", 1219, 635 }, { "Client Copy", 4583, 3833 } },
         { "SIGNATURE NOT REQUIRED", "Telephone/Fax Check Payment", "Customer authorization obtained",
             "Your depositor has authorized this payment to payee." } },
     { "ThreeUp", checks::PRINTCHECKTHREEUP, 0, {}, 250, 52,
-        { { "Memo", 260, 2417 }, { "Payable In U.S. Funds", 5396, 1719 }, { "Telephone/Fax Check Payment", 260, 2583 },
-            { "Customer authorization obtained", 260, 2719 }, { "C1001C A123456789A 12345678C", 1427, 2958 } },
+        { { "Memo", 260, 2417 }, { "Payable In U.S. Funds", 5396, 1719 },
+            { "Telephone/Fax Check Payment", 260, 2583 }, { "Customer authorization obtained", 260, 2719 },
+            { "C1001C A123456789A 12345678C", 1427, 2958 } },
         { "Client Copy", "NON-NEGOTIABLE" } },
     { "BlankStock", checks::PRINTBLANKCHECKS1UP, 0, {}, 250, 55,
         { { "Dollars", 7125, 1677 }, { "Memo", 177, 2479 }, { "Dallas, TX 75201", 1219, 635 },
@@ -170,8 +175,8 @@ TEST_P(ChecksLayouts, EveryTextSitsWhereTheLayoutPutsItOnThePageAndInThePdf)
         const bool right = item.align == rt::Align::Right;
         const rt::Mils x = right ? item.rect.right() - item.indent : item.rect.x + item.indent;
         EXPECT_TRUE(findWord(words, right ? parts.last() : parts.first(), x, item.rect.y, right))
-            << '"' << item.text.toStdString() << "\" at (" << item.rect.x.value() << ", " << item.rect.y.value()
-            << ")";
+            << '"' << item.text.toStdString() << "\" at (" << item.rect.x.value() << ", "
+            << item.rect.y.value() << ")";
         ++checked;
     }
     EXPECT_GT(checked, 20);
@@ -201,7 +206,8 @@ TEST_F(ChecksMicrPrint, TheLineKeepsTheE13BPitchAndHeight)
         for (const char* text : { "C1001C", "A123456789A", "12345678C" }) {
             const Word* w = nullptr;
             for (const Word& candidate : words)
-                if (candidate.text == QLatin1String(text) && std::abs(candidate.xMin - (x0 + 9.0 * pitches)) <= kTolerance)
+                if (candidate.text == QLatin1String(text)
+                    && std::abs(candidate.xMin - (x0 + 9.0 * pitches)) <= kTolerance)
                     w = &candidate;
             ASSERT_TRUE(w) << text << " at " << left;
             EXPECT_NEAR(w->xMax - w->xMin, 9.0 * qstrlen(text), kTolerance) << text;
@@ -215,10 +221,11 @@ TEST_F(ChecksMicrPrint, TheLineKeepsTheE13BPitchAndHeight)
     const int top = (55 + 2958) * dpi / 1000;
     QProcess p;
     p.start(QStringLiteral("pdftoppm"),
-        { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-f"), QStringLiteral("1"),
-            QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-x"), QString::number(left), QStringLiteral("-y"),
-            QString::number(top), QStringLiteral("-W"), QString::number(4 * 150), QStringLiteral("-H"),
-            QString::number(325), pdf, out.filePath(QStringLiteral("micr")) });
+        { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-f"),
+            QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-x"),
+            QString::number(left), QStringLiteral("-y"), QString::number(top), QStringLiteral("-W"),
+            QString::number(4 * 150), QStringLiteral("-H"), QString::number(325), pdf,
+            out.filePath(QStringLiteral("micr")) });
     ASSERT_TRUE(p.waitForFinished(60000));
     const QImage image(out.filePath(QStringLiteral("micr-1.pgm")));
     ASSERT_FALSE(image.isNull());
@@ -242,7 +249,8 @@ TEST_F(ChecksMicrPrint, TheAccountsDashPrintsAsTheE13BDash)
     addChecks({ c });
     print(checks::PRINTCHECKTHREEUP);
     ASSERT_EQ(office->jobs().size(), 1u);
-    EXPECT_EQ(placesOf(QStringLiteral("C1001C A123456789A 12D345C")), (std::vector { mils(250 + 1427, 52 + 2958) }));
+    EXPECT_EQ(placesOf(QStringLiteral("C1001C A123456789A 12D345C")),
+        (std::vector { mils(250 + 1427, 52 + 2958) }));
 }
 
 class ChecksPages : public CheckPrintFixture { };
@@ -303,7 +311,8 @@ TEST_P(ChecksPaging, EachPageHoldsTheChecksItsLayoutFits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ChecksPaging,
-    ::testing::Values(PagingCase { "ThreeUp", checks::PRINTCHECKTHREEUP, false, 4, { { 0, 3583, 7166 }, { 0 } } },
+    ::testing::Values(
+        PagingCase { "ThreeUp", checks::PRINTCHECKTHREEUP, false, 4, { { 0, 3583, 7166 }, { 0 } } },
         PagingCase { "BlankOneUp", checks::PRINTBLANKCHECKS1UP, true, 2, { { 0 }, { 0 } } },
         PagingCase { "BlankThreeUp", checks::PRINTBLANKCHECKS, true, 4, { { 0, 3510, 7020 }, { 0 } }, 3.51 },
         // The check's MICR line and the payee copy's.

@@ -158,8 +158,9 @@ protected:
         EXPECT_TRUE(data::CHECKS.open());
         data::CHECKS.setOrder(data::CHE_KEYCHECKID);
         while (data::CHECKS.next())
-            checks[int(data::CHE_CHECKID.integer())] = { data::CHE_DONE.clippedText(), data::CHE_X2.clippedText(),
-                data::CHE_CHECKNUMBER.clippedText(), data::CHE_CHECKDATE.integer() };
+            checks[int(data::CHE_CHECKID.integer())]
+                = { data::CHE_DONE.clippedText(), data::CHE_X2.clippedText(),
+                      data::CHE_CHECKNUMBER.clippedText(), data::CHE_CHECKDATE.integer() };
         data::CHECKS.close();
         return checks;
     }

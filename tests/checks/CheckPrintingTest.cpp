@@ -113,8 +113,10 @@ TEST_P(ChecksPostedStyles, PrintTheHighlightedHoldersTaggedChecks)
     EXPECT_EQ(left, QStringList { QStringLiteral("Bob") });
     ASSERT_EQ(office->jobs().size(), 1u);
     EXPECT_EQ(office->jobs()[0].pages.size(), 2u);
-    EXPECT_EQ(texts(0, 0).contains(QStringLiteral("SIGNATURE NOT REQUIRED")), QLatin1String(c.marks) == "disclaimer");
-    const std::vector<rt::MilsPoint> signature = placesOf(texts(0, 0).filter(QRegularExpression(QStringLiteral("^_+$"))).value(0));
+    EXPECT_EQ(texts(0, 0).contains(QStringLiteral("SIGNATURE NOT REQUIRED")),
+        QLatin1String(c.marks) == "disclaimer");
+    const std::vector<rt::MilsPoint> signature
+        = placesOf(texts(0, 0).filter(QRegularExpression(QStringLiteral("^_+$"))).value(0));
     EXPECT_EQ(std::find(signature.begin(), signature.end(), mils(250 + 4594, 55 + 2417)) != signature.end(),
         QLatin1String(c.marks) == "signature line");
     std::map<int, Stored> after = stored();
@@ -127,9 +129,10 @@ TEST_P(ChecksPostedStyles, PrintTheHighlightedHoldersTaggedChecks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, ChecksPostedStyles,
-    ::testing::Values(StyleCase { "CountsTheDrafts", "Style 1 - Prints Check, 2 Stubs With Disclaimer", "disclaimer", "11" },
-        StyleCase { "KeepsTheDrafts", "Style 2  - Prints Single Check With Stub And Signature Line ", "signature line",
-            "12" }),
+    ::testing::Values(StyleCase { "CountsTheDrafts", "Style 1 - Prints Check, 2 Stubs With Disclaimer",
+                          "disclaimer", "11" },
+        StyleCase { "KeepsTheDrafts", "Style 2  - Prints Single Check With Stub And Signature Line ",
+            "signature line", "12" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AllCase {
@@ -172,7 +175,8 @@ TEST_P(ChecksAllStyles, PrintEveryUnprintedCheck)
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, ChecksAllStyles,
-    ::testing::Values(AllCase { "WithStubs", "Style 1 - Prints Check, 2 Stubs With Disclaimer", { 1, 1, 1, 1, 1, 1, 1 } },
+    ::testing::Values(
+        AllCase { "WithStubs", "Style 1 - Prints Check, 2 Stubs With Disclaimer", { 1, 1, 1, 1, 1, 1, 1 } },
         AllCase { "ThreeUp", "Style 2  - Prints Three Checks Per Page", { 3, 3, 1 } }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -230,8 +234,8 @@ TEST_F(ChecksPrinting, NothingTaggedPrintsNothingAndSaysNothing)
 // and today's date; the count of each goes down; drafts with none left do not print.
 TEST_F(ChecksPrinting, DraftsAreNumberedOnFromTheStartingNumber)
 {
-    const std::vector<std::int32_t> records = addChecks(
-        { holder("Cy", "3"), holder("Ann", "999"), holder("Bob", "1"), holder("Dee", "0"), holder("Eve", "-1") });
+    const std::vector<std::int32_t> records = addChecks({ holder("Cy", "3"), holder("Ann", "999"),
+        holder("Bob", "1"), holder("Dee", "0"), holder("Eve", "-1") });
     tag(8, records);
     ScriptedUser::run(checks::ENTERCHECKNUMBER, [](ScriptedUser& user) {
         WindowDriver w = user.window(kDraftNumber);
@@ -262,8 +266,8 @@ TEST_F(ChecksPrinting, DraftsAreNumberedOnFromTheStartingNumber)
         const char* number;
         const char* x2;
     };
-    for (const Expected& e : { Expected { 2, "1001", "998" }, Expected { 3, "1002", "0" }, Expected { 1, "1003", "2" },
-             Expected { 4, "1001", "0" }, Expected { 5, "1001", "-1" } }) {
+    for (const Expected& e : { Expected { 2, "1001", "998" }, Expected { 3, "1002", "0" },
+             Expected { 1, "1003", "2" }, Expected { 4, "1001", "0" }, Expected { 5, "1001", "-1" } }) {
         EXPECT_EQ(after[e.id].number, QLatin1String(e.number)) << e.id;
         EXPECT_EQ(after[e.id].x2, QLatin1String(e.x2)) << e.id;
         EXPECT_EQ(after[e.id].done, QString()) << e.id;
@@ -282,7 +286,8 @@ TEST_F(ChecksPrinting, TheDraftsStartOnlyFromAWholeNumberAboveZero)
         ScriptedUser::run(checks::ENTERCHECKNUMBER, [&](ScriptedUser& user) {
             WindowDriver w = user.window(kDraftNumber);
             w.press("Continue");
-            EXPECT_EQ(acknowledge(user), QStringLiteral("The starting check number must be a whole number above 0."))
+            EXPECT_EQ(acknowledge(user),
+                QStringLiteral("The starting check number must be a whole number above 0."))
                 << bad;
             EXPECT_TRUE(user.isOpen(kDraftNumber));
             w.press("Cancel");
@@ -379,8 +384,9 @@ TEST_F(ChecksPrinting, AnUnprintableMicrLineStopsTheRun)
         ScriptedUser::run(report, [](ScriptedUser& user) {
             answerPreview(user, rt::ButtonNo);
             EXPECT_EQ(acknowledge(user),
-                QStringLiteral("Check 2 (Bob Brown) was not printed: its Account Number holds a character the MICR "
-                               "line cannot print."));
+                QStringLiteral(
+                    "Check 2 (Bob Brown) was not printed: its Account Number holds a character the MICR "
+                    "line cannot print."));
             noFurtherMessage(user);
         });
         EXPECT_TRUE(office->jobs().empty());
@@ -405,8 +411,8 @@ TEST_F(ChecksPrinting, ACheckPdfIsTheOwnersOnly)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
     }
-    ASSERT_TRUE(QFile::setPermissions(pdf, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-            | QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(pdf,
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     ASSERT_TRUE(rt::Printers::instance().select(QLatin1String(rt::PdfFilePrinter::Name)));
     addChecks({ holder("Ann") });
     ScriptedUser::run(checks::PRINTCHECKTHREEUP, [&](ScriptedUser& user) {
@@ -437,7 +443,8 @@ TEST_F(ChecksPrinting, WithoutTheMicrFontNoCheckPrints)
     addChecks({ holder("Ann") });
     QFontDatabase::removeAllApplicationFonts();
     ScriptedUser::run(checks::PRINTCHECKSALLSTUBS, [](ScriptedUser& user) {
-        EXPECT_EQ(acknowledge(user), QStringLiteral("The MICR font could not be loaded; checks cannot be printed."));
+        EXPECT_EQ(acknowledge(user),
+            QStringLiteral("The MICR font could not be loaded; checks cannot be printed."));
         noFurtherMessage(user);
     });
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/QuillfernE13B.ttf"));

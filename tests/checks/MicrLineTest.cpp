@@ -93,7 +93,8 @@ TEST_F(ChecksPrintedLines, TheCityLineAndTheDashGlyph)
     EXPECT_EQ(checks::cityStateZipLine(CheckRecord(data::CHECKS)),
         QStringLiteral("Dallas, TX 75201").leftJustified(30));
     // The font draws the E-13B dash for "D".
-    EXPECT_EQ(checks::micrGlyphs(QStringLiteral("C1C A123456789A 12-345C")), QStringLiteral("C1C A123456789A 12D345C"));
+    EXPECT_EQ(checks::micrGlyphs(QStringLiteral("C1C A123456789A 12-345C")),
+        QStringLiteral("C1C A123456789A 12D345C"));
 }
 
 TEST_F(ChecksPrintedLines, BlankStockReadsItsOwnFields)

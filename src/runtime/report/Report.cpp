@@ -20,13 +20,13 @@ QString textOf(const Value& v)
 // shows it: a rule of underscores ends where its control ends instead of running over what
 // stands beside it. A character stays while its middle is inside, so a text that its
 // control holds but for a sliver of its last letter is not cut.
-void cutToWidth(QString& text, const QFontMetricsF& m, double room)
+template <typename Advance> void cutToWidth(QString& text, const Advance& advance, double room)
 {
-    if (m.horizontalAdvance(text) <= room)
+    if (advance(text) <= room)
         return;
     auto fits = [&](qsizetype n) {
         const QString head = text.left(n);
-        return m.horizontalAdvance(head) - m.horizontalAdvance(head.back()) / 2 <= room;
+        return advance(head) - advance(QString(head.back())) / 2 <= room;
     };
     qsizetype kept = 0, over = text.size();
     while (over - kept > 1) {
@@ -192,16 +192,19 @@ void Report::placeControl(const Prepared& p, MilsPoint origin)
         item.wrap = c.kind() == ReportControlKind::TextBox;
         QString shown = item.wrap ? (c.value() ? textOf(c.value()()) : c.text()) : c.shownText(pageNumber());
         item.text = p.symbol ? symbolText(shown) : std::move(shown);
+        const FontDef& font = queue_.font(p.font);
         if (!c.width() || !c.height()) {
-            const QFontMetricsF& m = metrics_.metrics(p.font, queue_.font(p.font));
-            item.rect.width = c.width() ? *c.width() : ceilMils(m.horizontalAdvance(item.text)) + c.indent();
+            const QFontMetricsF& m = metrics_.metrics(p.font, font);
+            item.rect.width
+                = c.width() ? *c.width() : ceilMils(metrics_.advance(p.font, font, item.text)) + c.indent();
             item.rect.height = c.height() ? *c.height() : ceilMils(m.height());
         } else {
             item.rect.width = *c.width();
             item.rect.height = *c.height();
         }
         if (c.width() && !item.wrap)
-            cutToWidth(item.text, metrics_.metrics(p.font, queue_.font(p.font)),
+            cutToWidth(
+                item.text, [&](const QString& t) { return metrics_.advance(p.font, font, t); },
                 (item.rect.width - item.indent).value());
         break;
     }

@@ -63,4 +63,19 @@ const QFontMetricsF& ReportFontMetrics::metrics(std::uint16_t index, const FontD
     return entry(index, def).metrics;
 }
 
+double ReportFontMetrics::advance(std::uint16_t index, const FontDef& def, const QString& text)
+{
+    // Reports repeat their constants and many values on every detail; a bound keeps a long run's
+    // names from piling up.
+    constexpr qsizetype kKept = 4096;
+    Entry& e = entry(index, def);
+    if (auto it = e.advances.constFind(text); it != e.advances.constEnd())
+        return *it;
+    if (e.advances.size() >= kKept)
+        e.advances.clear();
+    const double width = e.metrics.horizontalAdvance(text);
+    e.advances.insert(text, width);
+    return width;
+}
+
 } // namespace rt

@@ -16,8 +16,8 @@
 #include "runtime/storage/DataFile.h"
 #include "runtime/storage/View.h"
 #include "runtime/ui/Window.h"
-#include "shared/reports/PrintedRecordUpdates.h"
 #include "shared/procedure/ProcedureFrame.h"
+#include "shared/reports/PrintedRecordUpdates.h"
 
 #include <QString>
 #include <cstdint>
