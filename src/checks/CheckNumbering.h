@@ -9,4 +9,8 @@ namespace checks {
 // that cannot go on; no digits is 0), plus one, written back without leading blanks.
 QString nextCheckNumber(const QString& number);
 
+// Whether LastCheckNumber holds a whole number above 0, the only number the draft print
+// starts from; when it does not, the user is told so.
+bool startingCheckNumberAccepted();
+
 } // namespace checks

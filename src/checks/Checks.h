@@ -45,6 +45,38 @@ void STARTINGCHECKNUMBER();
 void PROCESSCHECKNUMBERS();
 void ZERO();
 
+// Asks for the check number the monthly drafts print from (LastCheckNumber); "Continue"
+// closes the window and prints the tagged drafts with PRINTDRAFTCHECKS, once the number is a
+// whole number above 0. Always answers 2.
+void ENTERCHECKNUMBER();
+
+// "Select Check Style And Print Check": each style closes the window and prints. CHECKSTYLE
+// (from the posting list) prints the tagged unprinted checks of the account holder of the
+// check in the CHECKS buffer, CHECKSTYLE1 (from the register) reprints the register's tagged
+// checks, PRINTCHECKSALLSFORM every unprinted check. The styles of CHECKSTYLE and CHECKSTYLE1
+// print on the stock of a label definition and are disabled while none can be chosen. Each
+// answers 2.
+void CHECKSTYLE();
+void CHECKSTYLE1();
+void PRINTCHECKSALLSFORM();
+
+// The check reports. A check prints with its client and payee copies and the disclaimer
+// (style 1) or a signature line (style 2); three to a page; or, from the BLANK file, as blank
+// stock three or one to a page. Whatever a report changes in the checks it prints (the printed
+// mark "Y", one draft fewer left, a draft's new number and date) is written once the pages
+// have been printed; nothing is written for a preview closed, a cancelled run or a failed
+// print. A check whose MICR line holds a character a bank's reader cannot read stops the run
+// before anything is printed.
+void PRINTSINGLRCHECK(); // the tags of POSTCHECKS, of the account holder in the CHECKS buffer
+void PRINTSINGLECHECKSIGN();
+void REPRINTPRINTSINGLRCHECK(); // the register's tags, printed or not
+void REPRINTPRINTSINGLECHECKSIGN();
+void PRINTCHECKSALLSTUBS(); // every unprinted check
+void PRINTCHECKTHREEUP();
+void PRINTDRAFTCHECKS(); // the tagged drafts, numbered on from LastCheckNumber
+void PRINTBLANKCHECKS(); // on the stock of a label definition
+void PRINTBLANKCHECKS1UP();
+
 // "SearchChecks": the check register's search form over CHECKS, tagging in table 2.
 // SharedRequest 8 opens the search window: a search that tags or untags answers minus the
 // number of matches, any other end answers 2. Every other request goes to the record form

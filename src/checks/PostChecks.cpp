@@ -10,6 +10,7 @@
 #include "shared/lists/ListFormat.h"
 #include "shared/lists/ListProcedure.h"
 #include "shared/procedure/FieldBinding.h"
+#include "shared/reports/LabelDefinitionChooser.h"
 #include "shared/tags/Tagging.h"
 
 namespace checks {
@@ -65,8 +66,10 @@ std::vector<Tab> tabs()
             QStringLiteral("&Enter Company Name:") },
         // Named for the check id, it lists the checks by city and has no locator.
         { QStringLiteral("ID #"), CHE_KEYCITY, {}, {}, {} },
-        { QStringLiteral("State"), CHE_KEYSTATE, CHE_STATE, QStringLiteral("@s2"), QStringLiteral("&Enter State:") },
-        { QStringLiteral("Zip Code"), CHE_KEYZIP, CHE_ZIP, QStringLiteral("@s12"), QStringLiteral("&Enter Zip Code:") },
+        { QStringLiteral("State"), CHE_KEYSTATE, CHE_STATE, QStringLiteral("@s2"),
+            QStringLiteral("&Enter State:") },
+        { QStringLiteral("Zip Code"), CHE_KEYZIP, CHE_ZIP, QStringLiteral("@s12"),
+            QStringLiteral("&Enter Zip Code:") },
         { QStringLiteral("Check Number"), CHE_KEYCHECKNUMBER, CHE_CHECKNUMBER, QStringLiteral("@S10"),
             QStringLiteral("&Check Number:") },
     };
@@ -113,11 +116,17 @@ Window postChecksWindow(rt::Value& total)
         int locator = 0;
         if (t.field.file) {
             w.add(ControlDef::prompt(t.prompt).onTab(OrderSheet, tab).at(14, 206, 84, 10));
-            locator = w.add(ControlDef::entry(shared::bindField(t.field, t.picture)).onTab(OrderSheet, tab).at(100, 205, 130, 12));
+            locator = w.add(ControlDef::entry(shared::bindField(t.field, t.picture))
+                                .onTab(OrderSheet, tab)
+                                .at(100, 205, 130, 12));
         }
         if (tab == 1) {
-            w.add(ControlDef::string(QStringLiteral("Sort And Locate By First Name")).onTab(OrderSheet, tab).at(14, 221, 120, 10));
-            w.add(ControlDef::string(QStringLiteral("Enter Selection And Press Tab")).onTab(OrderSheet, tab).at(140, 221, 120, 10));
+            w.add(ControlDef::string(QStringLiteral("Sort And Locate By First Name"))
+                      .onTab(OrderSheet, tab)
+                      .at(14, 221, 120, 10));
+            w.add(ControlDef::string(QStringLiteral("Enter Selection And Press Tab"))
+                      .onTab(OrderSheet, tab)
+                      .at(140, 221, 120, 10));
         }
         result.locators.push_back(locator);
         ++tab;
@@ -147,8 +156,9 @@ shared::ListDef postChecksDefinition(rt::Value& total)
     const std::vector<Tab> sortTabs = tabs();
     for (std::size_t i = 0; i < sortTabs.size(); ++i) {
         const Tab& t = sortTabs[i];
-        def.orders.push_back({ number, int(number), t.key, t.field.file ? t.field : rt::FieldRef { &data::CHECKS, data::CHE_CITY.index },
-            window.locators[i], kFilter, StopKind::None });
+        def.orders.push_back({ number, int(number), t.key,
+            t.field.file ? t.field : rt::FieldRef { &data::CHECKS, data::CHE_CITY.index }, window.locators[i],
+            kFilter, StopKind::None });
         ++number;
     }
     shared::ListButtons& b = def.buttons;
@@ -175,15 +185,24 @@ shared::ListDef postChecksDefinition(rt::Value& total)
         if (e.kind != rt::EventKind::OpenWindow)
             return;
         rt::Window& w = list.window();
-        // The layouts come with their own part of the program.
-        w.setEnabled(PrintTaggedButton, false);
-        w.setEnabled(PrintAllButton, false);
+        // The tagged checks print on the stock of a label definition, chosen in a list that
+        // comes with the labels.
+        w.setEnabled(PrintTaggedButton, shared::hasLabelDefinitionChooser());
     };
+    // The list has read the highlighted check into the buffer: the single-check styles
+    // print that account holder's tagged checks.
     def.onButton = [](shared::ListProcedure& list, int button) {
-        if (button != HelpButton)
+        if (button == PrintTaggedButton)
+            CHECKSTYLE();
+        else if (button == PrintAllButton)
+            PRINTCHECKSALLSFORM();
+        else if (button == HelpButton)
+            letters::HELPBROWSE();
+        else
             return;
-        letters::HELPBROWSE();
         list.frame().EntryRequest = list.KeptRequest;
+        // The checks just printed leave the list and its total.
+        list.forceRefresh();
         list.RefreshList();
     };
     return def;

@@ -31,8 +31,9 @@ protected:
     std::vector<std::int32_t> addContacts(const std::vector<Contact>& contacts)
     {
         std::vector<std::int32_t> numbers;
-        if (!created_)
+        if (!created_) {
             EXPECT_TRUE(data::MAIL.create());
+        }
         created_ = true;
         EXPECT_TRUE(data::MAIL.open());
         for (const Contact& c : contacts) {

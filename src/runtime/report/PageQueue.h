@@ -7,6 +7,7 @@
 #include "runtime/report/Paper.h"
 #include "runtime/ui/FontTable.h"
 
+#include <QFileDevice>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -38,13 +39,23 @@ public:
     const QString& name() const { return name_; }
     void setName(QString name) { name_ = std::move(name); }
 
+    // Pages others must not read (negotiable checks): a file they are printed into is
+    // readable and writable by its owner only. clear() keeps it.
+    bool isPrivate() const { return private_; }
+    void setPrivate(bool isPrivate) { private_ = isPrivate; }
+
 private:
     std::vector<Page> pages_;
     std::vector<FontDef> fonts_;
     Paper paper_;
     int copies_ = 1;
     QString name_;
+    bool private_ = false;
 };
+
+// The permissions of a file that holds private pages: its owner's only.
+inline constexpr QFileDevice::Permissions PrivatePagePermissions
+    = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
 
 // Two definition fonts are the same font when every attribute matches.
 bool sameFont(const FontDef& a, const FontDef& b);

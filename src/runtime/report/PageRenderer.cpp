@@ -72,7 +72,7 @@ void PageRenderer::drawText(QPainter& painter, const PageItem& item)
     if (item.align == Align::Left) {
         x += item.indent.value();
     } else {
-        const double advance = m.horizontalAdvance(item.text);
+        const double advance = fonts_.advance(item.font, def, item.text);
         x = item.align == Align::Right ? item.rect.right().value() - item.indent.value() - advance
                                        : x + (item.rect.width.value() - advance) / 2;
     }

@@ -29,6 +29,12 @@ PrintResult PdfPrinter::writeTo(const QString& path, const PageQueue& pages) con
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return PrintResult::Failed;
+    // Set on the file being written, so the finished one is never readable by others, even
+    // where it replaces a file that was.
+    if (pages.isPrivate() && !file.setPermissions(PrivatePagePermissions)) {
+        file.cancelWriting();
+        return PrintResult::Failed;
+    }
     bool drawn = false;
     {
         QPdfWriter writer(&file);

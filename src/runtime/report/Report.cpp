@@ -16,6 +16,27 @@ QString textOf(const Value& v)
     return std::holds_alternative<QString>(v) ? std::get<QString>(v) : std::get<Decimal>(v).toText();
 }
 
+// A line of text cut to the characters that fit across `room`, as a control of that width
+// shows it: a rule of underscores ends where its control ends instead of running over what
+// stands beside it. A character stays while its middle is inside, so a text that its
+// control holds but for a sliver of its last letter is not cut.
+template <typename Advance> void cutToWidth(QString& text, const Advance& advance, double room)
+{
+    if (advance(text) <= room)
+        return;
+    auto fits = [&](qsizetype n) {
+        const QString head = text.left(n);
+        return advance(head) - advance(QString(head.back())) / 2 <= room;
+    };
+    qsizetype kept = 0, over = text.size();
+    while (over - kept > 1) {
+        const qsizetype mid = (kept + over) / 2;
+        (fits(mid) ? kept : over) = mid;
+    }
+    if (!fits(over))
+        text.truncate(kept);
+}
+
 } // namespace
 
 Report::Report(ReportDef def)
@@ -47,6 +68,7 @@ void Report::open(MilsSize printerPaper)
         paperSize_ = printerPaper;
     }
     queue_.setCopies(copies_);
+    queue_.setPrivate(def_.privateOutput);
     header_ = prepare(def_.pageHeader);
     footer_ = prepare(def_.pageFooter);
     form_ = prepare(def_.form);
@@ -170,14 +192,20 @@ void Report::placeControl(const Prepared& p, MilsPoint origin)
         item.wrap = c.kind() == ReportControlKind::TextBox;
         QString shown = item.wrap ? (c.value() ? textOf(c.value()()) : c.text()) : c.shownText(pageNumber());
         item.text = p.symbol ? symbolText(shown) : std::move(shown);
+        const FontDef& font = queue_.font(p.font);
         if (!c.width() || !c.height()) {
-            const QFontMetricsF& m = metrics_.metrics(p.font, queue_.font(p.font));
-            item.rect.width = c.width() ? *c.width() : ceilMils(m.horizontalAdvance(item.text)) + c.indent();
+            const QFontMetricsF& m = metrics_.metrics(p.font, font);
+            item.rect.width
+                = c.width() ? *c.width() : ceilMils(metrics_.advance(p.font, font, item.text)) + c.indent();
             item.rect.height = c.height() ? *c.height() : ceilMils(m.height());
         } else {
             item.rect.width = *c.width();
             item.rect.height = *c.height();
         }
+        if (c.width() && !item.wrap)
+            cutToWidth(
+                item.text, [&](const QString& t) { return metrics_.advance(p.font, font, t); },
+                (item.rect.width - item.indent).value());
         break;
     }
     case ReportControlKind::Line:

@@ -56,6 +56,8 @@ struct ReportDef {
     ReportBand form;
     ReportBand detail;
     std::vector<BreakGroup> breaks; // outermost first; the detail lies in the innermost
+    // Its pages are for their owner's eyes only (PageQueue::isPrivate).
+    bool privateOutput = false;
 };
 
 } // namespace rt

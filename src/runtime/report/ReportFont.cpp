@@ -48,7 +48,7 @@ ReportFontMetrics::Entry& ReportFontMetrics::entry(std::uint16_t index, const Fo
     std::unique_ptr<Entry>& e = entries_[index];
     if (!e) {
         QFont f = reportFont(def);
-        e = std::make_unique<Entry>(Entry { f, QFontMetricsF(f) });
+        e = std::make_unique<Entry>(Entry { f, QFontMetricsF(f), {} });
     }
     return *e;
 }
@@ -61,6 +61,21 @@ const QFont& ReportFontMetrics::font(std::uint16_t index, const FontDef& def)
 const QFontMetricsF& ReportFontMetrics::metrics(std::uint16_t index, const FontDef& def)
 {
     return entry(index, def).metrics;
+}
+
+double ReportFontMetrics::advance(std::uint16_t index, const FontDef& def, const QString& text)
+{
+    // Reports repeat their constants and many values on every detail; a bound keeps a long run's
+    // names from piling up.
+    constexpr qsizetype kKept = 4096;
+    Entry& e = entry(index, def);
+    if (auto it = e.advances.constFind(text); it != e.advances.constEnd())
+        return *it;
+    if (e.advances.size() >= kKept)
+        e.advances.clear();
+    const double width = e.metrics.horizontalAdvance(text);
+    e.advances.insert(text, width);
+    return width;
 }
 
 } // namespace rt

@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -28,11 +29,14 @@ class ReportFontMetrics {
 public:
     const QFont& font(std::uint16_t index, const FontDef& def);
     const QFontMetricsF& metrics(std::uint16_t index, const FontDef& def);
+    // The width of one line of text; a text measured before is not shaped again.
+    double advance(std::uint16_t index, const FontDef& def, const QString& text);
 
 private:
     struct Entry {
         QFont font;
         QFontMetricsF metrics;
+        QHash<QString, double> advances;
     };
     Entry& entry(std::uint16_t index, const FontDef& def);
     std::vector<std::unique_ptr<Entry>> entries_;

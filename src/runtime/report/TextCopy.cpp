@@ -86,6 +86,10 @@ bool writeTextCopy(const PageQueue& pages, const QString& path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    if (pages.isPrivate() && !file.setPermissions(PrivatePagePermissions)) {
+        file.cancelWriting();
+        return false;
+    }
     file.write(textCopyOf(pages).toUtf8());
     return file.commit();
 }

@@ -31,4 +31,9 @@ bool registerProgramFonts()
     return registered;
 }
 
+bool micrFontLoaded()
+{
+    return registerProgramFonts() && QFontDatabase::hasFamily(QLatin1String(kMicrFamily));
+}
+
 } // namespace rt

@@ -16,4 +16,7 @@ inline constexpr const char* kMicrFallbackFamily = "Liberation Sans";
 // first answer). False when a font could not be loaded or there is no application yet.
 bool registerProgramFonts();
 
+// Whether the E-13B font is there to draw with now (registered and not removed since).
+bool micrFontLoaded();
+
 } // namespace rt

@@ -20,6 +20,11 @@ LabelDefinitionChooser setLabelDefinitionChooser(LabelDefinitionChooser chooser)
     return std::exchange(installed(), std::move(chooser));
 }
 
+bool hasLabelDefinitionChooser()
+{
+    return bool(installed());
+}
+
 void chooseLabelDefinition()
 {
     data::Globals& g = data::globals();

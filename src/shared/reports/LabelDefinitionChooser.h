@@ -12,6 +12,10 @@ using LabelDefinitionChooser = std::function<void()>;
 // Installs the chooser and returns the one it replaces.
 LabelDefinitionChooser setLabelDefinitionChooser(LabelDefinitionChooser chooser);
 
+// Whether a chooser is installed: without one the reports on stock cannot start, and the
+// buttons that start them are disabled.
+bool hasLabelDefinitionChooser();
+
 // Calls the installed chooser with SharedRequest 4 (select), the caller's request kept;
 // SharedResponse is its answer. Without a chooser nothing can be chosen: the answer is 2.
 void chooseLabelDefinition();

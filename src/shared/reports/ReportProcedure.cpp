@@ -184,6 +184,11 @@ void ReportProcedure::onTimer()
         const rt::RecordNumber record = def_.file->recordNumber();
         if (def_.computeFields)
             def_.computeFields();
+        if (def_.detailAllowed && !def_.detailAllowed()) {
+            frame_.OutcomeCode = Cancelled;
+            endScan(ScanEnd::RecordRefused);
+            return;
+        }
         const int page = report_.printDetail();
         if (def_.afterPrint)
             if (PrintedRecordUpdate update = def_.afterPrint())

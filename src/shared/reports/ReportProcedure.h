@@ -17,8 +17,8 @@
 #include "runtime/storage/View.h"
 #include "runtime/ui/MessageBox.h"
 #include "runtime/ui/Window.h"
-#include "shared/reports/PrintedRecordUpdates.h"
 #include "shared/procedure/ProcedureFrame.h"
+#include "shared/reports/PrintedRecordUpdates.h"
 
 #include <QString>
 #include <cstdint>
@@ -57,6 +57,9 @@ struct ReportProcedureDef {
     std::function<void()> saveValues;
     // Computes the report's own fields before each detail.
     std::function<void()> computeFields;
+    // Then, before the detail: false refuses the record and ends the run, which prints and
+    // previews nothing and changes no record; the hook has told the user why.
+    std::function<bool()> detailAllowed;
     // After each detail: the change to make to the printed record once its page has been
     // sent to the printer; empty for none.
     std::function<PrintedRecordUpdate()> afterPrint;
@@ -91,6 +94,7 @@ private:
         Cancelled,
         PartialPreview, // cancelled, the pages so far to be previewed
         PaperRefused,
+        RecordRefused, // a record the report must not print
     };
     enum Verdict : std::uint8_t { PrintRecord = 0, ScanOver = 1, SkipRecord = 2 };
 

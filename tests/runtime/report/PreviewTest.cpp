@@ -10,6 +10,7 @@
 #include "LabelFixture.h"
 #include "runtime/ui/Window.h"
 #include "runtime/ui/testing/ScriptedUser.h"
+#include "runtime/ui/testing/TestApplication.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@ class ReportPreview : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        rt::testing::ensureApplication(); // the engine measures texts against their widths
         ASSERT_TRUE(dir.isValid());
         fixture.fill(31); // two pages
         report = std::make_unique<Report>(fixture.labels());
