@@ -7,6 +7,7 @@
 #include "frame/MainMenu.h"
 #include "frame/ProgramPictures.h"
 #include "letters/Letters.h"
+#include "orders/Orders.h"
 #include "runtime/ui/MessageWindow.h"
 #include "runtime/ui/ProgramFonts.h"
 #include "runtime/ui/Scheduler.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
     contacts::setContactsRecordForm(contacts::UPDATECONTACTS);
     contacts::setAppointmentsRecordForm(contacts::UPDATEAPPOINTMENTS);
     letters::installHelpKey();
+    orders::installCompanySelectors();
 
     rt::startMainLine(frame::MAINMENU);
     app.exec();

@@ -615,6 +615,58 @@ void help(QPainter& p)
     glyph(p, QRectF(3, 2, 42, 42), QStringLiteral("?"), Qt::white, 34);
 }
 
+// A paper clip over a page: the list's tag-all and untag-all buttons, the untag one crossed.
+void clippedPage(QPainter& p, bool crossed)
+{
+    page(p, QRectF(8, 8, 28, 36));
+    QPainterPath clip;
+    clip.moveTo(30, 30);
+    clip.lineTo(30, 8);
+    clip.arcTo(QRectF(22, 2, 12, 12), 0, 180);
+    clip.lineTo(22, 26);
+    clip.arcTo(QRectF(24, 22, 4, 8), 180, 180);
+    clip.lineTo(28, 12);
+    p.setPen(QPen(kDarkGrey, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(clip);
+    if (!crossed)
+        return;
+    p.setPen(QPen(kRed, 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(10, 30), QPointF(24, 44));
+    p.drawLine(QPointF(24, 30), QPointF(10, 44));
+}
+
+// A long arrow down or up: the walks to the next and the previous tagged record.
+void longArrow(QPainter& p, bool up)
+{
+    p.setPen(QPen(kOutline, 2));
+    p.setBrush(kGreen);
+    p.drawRect(up ? QRectF(19, 22, 10, 22) : QRectF(19, 4, 10, 22));
+    p.setBrush(kGreen);
+    QPainterPath head;
+    head.moveTo(24, up ? 3 : 45);
+    head.lineTo(40, up ? 22 : 26);
+    head.lineTo(8, up ? 22 : 26);
+    head.closeSubpath();
+    p.drawPath(head);
+}
+
+// A memo note struck through: delete.
+void struckNote(QPainter& p)
+{
+    memoNote(p);
+    p.setPen(QPen(kRed, 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(10, 10), QPointF(38, 38));
+}
+
+// Stacked pages with a mark on the front one: show only the tagged records, or all.
+void taggedFiles(QPainter& p)
+{
+    page(p, QRectF(14, 4, 28, 34), kGrey.lighter(130));
+    page(p, QRectF(6, 10, 28, 34));
+    glyph(p, QRectF(6, 14, 28, 30), QStringLiteral("X"), kRed, 20);
+}
+
 struct Icon {
     const char* name;
     std::function<void(QPainter&)> draw;
@@ -665,6 +717,13 @@ const Icon kIcons[] = {
     { "TBDOWN.ICO", nextRecord },
     { "TBUP.ICO", priorRecord },
     { "TBLOCATE.ICO", locateRecord },
+    // the invoice list's tag and delete buttons
+    { "CLIP07.ICO", [](QPainter& p) { clippedPage(p, false); } },
+    { "CLIP08.ICO", [](QPainter& p) { clippedPage(p, true); } },
+    { "ARW01DN.ICO", [](QPainter& p) { longArrow(p, false); } },
+    { "ARW01UP.ICO", [](QPainter& p) { longArrow(p, true); } },
+    { "NOTE15.ICO", struckNote },
+    { "FILES09.ICO", taggedFiles },
 };
 
 bool writeIcon(const QString& folder, const Icon& icon)

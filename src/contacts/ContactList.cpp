@@ -78,6 +78,17 @@ struct Door {
     std::int32_t request = 0;
 };
 
+struct CompanySelectors {
+    std::function<void()> forInvoices;
+    std::function<void()> forEnvelopes;
+};
+
+CompanySelectors& companySelectors()
+{
+    static CompanySelectors selectors;
+    return selectors;
+}
+
 // The doors to the other parts of the program. Those whose procedures are not built yet keep
 // their button disabled, with its tip.
 std::vector<Door> doors()
@@ -89,8 +100,8 @@ std::vector<Door> doors()
         { PostChecksIcon, checks::POSTCHECKS },
         { RegisterIcon, {} }, // PRINTEDCHECKS
         { DraftsIcon, {} }, // MONTHLYDRAFTS
-        { InvoiceIcon, {}, 4 }, // SELECTCOMPANY
-        { EnvelopeIcon, {}, 4 }, // SELECTCOMPANYENVELOPE
+        { InvoiceIcon, companySelectors().forInvoices, 4 },
+        { EnvelopeIcon, companySelectors().forEnvelopes, 4 },
         { GenealogyIcon, {} }, // GENEALOGY
         { WordProcessorIcon, {} }, // WORD
         { LabelsButton, {} }, // LABELSORTWINDOW
@@ -280,6 +291,11 @@ void onOpen(shared::ListProcedure& list)
 }
 
 } // namespace
+
+void setCompanySelectors(std::function<void()> forInvoices, std::function<void()> forEnvelopes)
+{
+    companySelectors() = { std::move(forInvoices), std::move(forEnvelopes) };
+}
 
 shared::ListDef contactListDefinition()
 {

@@ -77,6 +77,11 @@ void setMailRecordForm(std::function<void()> form);
 void setContactsRecordForm(std::function<void()> form);
 void setAppointmentsRecordForm(std::function<void()> form);
 
+// The company selectors the list's invoice and envelope buttons start (with SharedRequest 4).
+// They belong to the orders, which pick their clients here: installed at start-up; until
+// then those buttons are disabled.
+void setCompanySelectors(std::function<void()> forInvoices, std::function<void()> forEnvelopes);
+
 // The contact form: adds (1), changes (2) or deletes (3) the contact in the MAIL buffer, its
 // letter included. UPDATEMAILSEARCH hands it over; install it there with setMailRecordForm.
 void UPDATEMAIL();

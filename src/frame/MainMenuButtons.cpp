@@ -5,6 +5,7 @@
 #include "data/Globals.h"
 #include "frame/ProgramPictures.h"
 #include "letters/Letters.h"
+#include "orders/Orders.h"
 #include "transfer/Transfer.h"
 #include "runtime/devices/ProgramStart.h"
 #include "runtime/values/FixedString.h"
@@ -36,6 +37,13 @@ void openHelp()
     letters::HELPBROWSE();
 }
 
+// The invoices start from the choice of the company they are made out for.
+void chooseCompanyForInvoices()
+{
+    data::globals().SharedRequest = 4;
+    orders::SELECTCOMPANY();
+}
+
 // The entries without an action wait for the procedures named beside them.
 const std::array<ToolbarButtonDef, 16> toolbar { {
     { 6, u"Import & Export Files", kStandardTransferIcon, transfer::IMPORTWINDOW },
@@ -47,7 +55,7 @@ const std::array<ToolbarButtonDef, 16> toolbar { {
     { 12, u"Post And Print Checks", "CHECK.ICO", checks::POSTCHECKS },
     { 13, u"", "WINCALC.ICO", runCalculator, u"Calculator" },
     { 14, u"Windows File Manager", "FILES04.ICO", runFileManager },
-    { 15, u"Invoice Files", "PAGE.ICO", nullptr }, // SharedRequest 4, then SELECTCOMPANY
+    { 15, u"Invoice Files", "PAGE.ICO", chooseCompanyForInvoices },
     { 16, u"Paint Brush", "PBRUSH4.ICO", runPaintProgram },
     { 17, u"Word Processor", "NOTE17.ICO", nullptr }, // WORD
     { 18, u"Help - Print Manual", "HELP.ICO", openHelp },

@@ -5,6 +5,24 @@
 
 namespace orders {
 
+// "Browse Invoice Records": every order, by name, company or date, the unprinted ones and
+// those with a balance; tags them in table 10 (cleared at each opening) for the invoices,
+// the report and the shipping labels; adds, changes and deletes them through UPDATEORDERS.
+// Runs on the thread a company selector starts, for that thread's company. Answers 2.
+void INVOICEBROWSE();
+
+// "Select Company Name For Return Address": the user's companies in stored order. With
+// SharedRequest 4 the chosen company goes into the SelectedCompany globals and, as its own
+// copy, to the follow-up started on a new runtime thread: the invoice list (SELECTCOMPANY),
+// the shipping label (COMPANYFORM) or the envelopes (SELECTCOMPANYENVELOPE). Answers 1 after
+// a choice, else 2.
+void SELECTCOMPANY();
+void COMPANYFORM();
+void SELECTCOMPANYENVELOPE();
+// Start-up: the contact list's invoice and envelope buttons and the label-type window's
+// shipping-label button start their selectors, each with SharedRequest 4.
+void installCompanySelectors();
+
 // "Browse the INVENTORY File": the items by code or description, with locators; adds,
 // changes and deletes them through UPDATEINVENTOR. Answers 2.
 void INVENTORYFILEBROWSE();

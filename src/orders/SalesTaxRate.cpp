@@ -17,6 +17,11 @@ QString rateText(const rt::Decimal& rate)
     return QStringLiteral(".") + QString::number(shown < 0 ? -shown : shown).rightJustified(kDigits, u'0');
 }
 
+bool isFractionOfOne(const rt::Decimal& rate)
+{
+    return rate < rt::Decimal::fromInt(1);
+}
+
 std::optional<rt::Decimal> readRate(const QString& typed)
 {
     QString digits = typed.trimmed();
@@ -44,7 +49,7 @@ rt::BindingPtr bindRate(rt::FieldRef rate, EntryRefusalsPtr refusals)
         const std::optional<rt::Decimal> read = readRate(typed);
         if (!read)
             return false;
-        if (*read >= rt::Decimal::fromInt(1)) {
+        if (!isFractionOfOne(*read)) {
             refusals->note(QStringLiteral("Sales Tax"),
                 QStringLiteral("The sales tax rate must be less than 1.  Enter .06500 for 6.5%."));
             return false;

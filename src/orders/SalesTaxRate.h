@@ -12,6 +12,8 @@
 namespace orders {
 
 QString rateText(const rt::Decimal& rate);
+// A rate is a fraction of one: 0.0650 is 6.5 per cent; 1 or more is no rate the form takes.
+bool isFractionOfOne(const rt::Decimal& rate);
 // The rate typed as up to five digits after the fixed point (missing digits are zeros),
 // rounded half away from zero to four places; none for anything else.
 std::optional<rt::Decimal> readRate(const QString& typed);

@@ -244,7 +244,7 @@ TEST_F(FrameMainMenu, ToolbarButtonsCarryTheirTipsAndOnlyBuiltFunctionsWork)
         { 12, "Post And Print Checks", "POSTCHECKS$QUICKWINDOW", true },
         { 13, "", "calc.exe " },
         { 14, "Windows File Manager", "winfile.exe " },
-        { 15, "Invoice Files", nullptr },
+        { 15, "Invoice Files", "SELECTCOMPANY$QUICKWINDOW", true },
         { 16, "Paint Brush", "Pbrush.exe " },
         { 17, "Word Processor", nullptr },
         { 18, "Help - Print Manual", "HELPBROWSE$QUICKWINDOW", true },
