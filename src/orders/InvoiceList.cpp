@@ -119,7 +119,7 @@ rt::WindowDef invoiceListWindow()
 
     // The first tab is the sheet's own; the tabs after it are controls of their own.
     const std::vector<Locator> tabLocators = locators();
-    w.add(ControlDef::sheet({ QStringLiteral("First Name") }).at(4, 4, 300, 150));
+    w.add(ControlDef::sheet({ QStringLiteral("First Name") }).at(4, 4, 284, 150));
     auto addLocator = [&](const Locator& l, int parent) {
         ControlDef entry = ControlDef::entry(shared::bindField(l.field, l.picture));
         ControlDef prompt = ControlDef::prompt(l.text).labelFor(l.entry);
@@ -133,59 +133,59 @@ rt::WindowDef invoiceListWindow()
         w.add(std::move(entry.at(58, 21, l.width, 12)));
         w.add(std::move(prompt.at(10, 22, 46, 10)));
     };
-    w.add(ControlDef::panel().onTab(OrderSheet, 1).at(8, 19, 292, 16));
+    w.add(ControlDef::panel().onTab(OrderSheet, 1).at(8, 19, 276, 16));
     addLocator(tabLocators[0], 0);
     w.add(ControlDef::tab(QStringLiteral("Last Name")).in(OrderSheet));
-    w.add(ControlDef::panel().in(LastNameTab).at(8, 19, 292, 16));
+    w.add(ControlDef::panel().in(LastNameTab).at(8, 19, 276, 16));
     addLocator(tabLocators[1], LastNameTab);
     w.add(ControlDef::tab(QStringLiteral("Company")).in(OrderSheet));
     addLocator(tabLocators[2], CompanyTab);
     w.add(ControlDef::tab(QStringLiteral("Order Date")).in(OrderSheet));
     addLocator(tabLocators[3], OrderDateTab);
     w.add(ControlDef::tab(QStringLiteral("Unprinted Invoices Only")).in(OrderSheet));
-    w.add(ControlDef::panel().in(UnprintedTab).at(8, 19, 292, 16));
+    w.add(ControlDef::panel().in(UnprintedTab).at(8, 19, 276, 16));
     w.add(ControlDef::tab(QStringLiteral("With Balance")).in(OrderSheet));
 
-    w.add(ControlDef::box().at(308, 4, 85, 150));
-    w.add(ControlDef::button(QStringLiteral("Company Names")).at(312, 10, 77, 18));
-    w.add(ControlDef::button(QStringLiteral("Inventory File")).at(312, 32, 77, 18));
-    w.add(ControlDef::button(QStringLiteral("Print Tagged Invoice")).at(312, 62, 77, 18));
-    w.add(shared::listControlFor(kFormat).at(8, 38, 292, 112));
-    w.add(ControlDef::button(QStringLiteral("Print Tagged Rpt.")).at(312, 84, 77, 18));
-    w.add(ControlDef::button(QStringLiteral("Print Taged Shipping Label")).at(312, 106, 77, 18));
-    w.add(ControlDef::button(QStringLiteral("Print Unprinted Invoices")).at(312, 128, 77, 18));
+    w.add(ControlDef::box().at(292, 4, 101, 150));
+    w.add(ControlDef::button(QStringLiteral("Company Names")).at(296, 10, 93, 18));
+    w.add(ControlDef::button(QStringLiteral("Inventory File")).at(296, 32, 93, 18));
+    w.add(ControlDef::button(QStringLiteral("Print Tagged Invoice")).at(296, 62, 93, 18));
+    w.add(shared::listControlFor(kFormat).at(8, 38, 276, 112));
+    w.add(ControlDef::button(QStringLiteral("Print Tagged Rpt.")).at(296, 84, 93, 18));
+    w.add(ControlDef::button(QStringLiteral("Print Taged Shipping Label")).at(296, 106, 93, 18));
+    w.add(ControlDef::button(QStringLiteral("Print Unprinted Invoices")).at(296, 128, 93, 18));
 
     w.add(ControlDef::panel().at(4, 157, 389, 36));
-    w.add(ControlDef::button(QStringLiteral("Add")).at(8, 160, 52, 14));
-    w.add(ControlDef::button(QStringLiteral("&Open")).at(63, 160, 52, 14).isDefault());
+    w.add(ControlDef::button(QStringLiteral("Add")).at(8, 160, 51, 14));
+    w.add(ControlDef::button(QStringLiteral("&Open")).at(62, 160, 51, 14).isDefault());
     w.add(ControlDef::button(QStringLiteral("Tag &All"))
               .tip(QStringLiteral("Tag all items"))
               .icon(QStringLiteral("CLIP07.ICO"))
-              .at(118, 176, 52, 14));
+              .at(116, 176, 51, 14));
     w.add(ControlDef::button(QStringLiteral("Unta&g All"))
               .tip(QStringLiteral("Untag all items"))
               .icon(QStringLiteral("CLIP08.ICO"))
-              .at(173, 176, 52, 14));
+              .at(170, 176, 51, 14));
     w.add(ControlDef::button(QStringLiteral("&Next Tag"))
               .tip(QStringLiteral("Go to next tagged item"))
               .icon(QStringLiteral("ARW01DN.ICO"))
-              .at(228, 176, 52, 14));
+              .at(224, 176, 51, 14));
     w.add(ControlDef::button(QStringLiteral("&Delete"))
               .icon(QStringLiteral("NOTE15.ICO"))
-              .at(118, 160, 52, 14));
-    w.add(ControlDef::button(QStringLiteral("Close")).at(337, 160, 52, 14));
+              .at(116, 160, 51, 14));
+    w.add(ControlDef::button(QStringLiteral("Close")).at(332, 160, 57, 14));
     w.add(ControlDef::button(QStringLiteral("Sho&w Tagged"))
               .tip(QStringLiteral("Show \"All\" or \"Only Tagged\" items?"))
               .icon(QStringLiteral("FILES09.ICO"))
-              .at(327, 176, 62, 14));
-    w.add(ControlDef::button(QStringLiteral("&Tag")).tip(QStringLiteral("Tag this item")).at(8, 176, 52, 14));
+              .at(332, 176, 57, 14));
+    w.add(ControlDef::button(QStringLiteral("&Tag")).tip(QStringLiteral("Tag this item")).at(8, 176, 51, 14));
     w.add(ControlDef::button(QStringLiteral("&Untag"))
               .tip(QStringLiteral("Untag this item"))
-              .at(63, 176, 52, 14));
+              .at(62, 176, 51, 14));
     w.add(ControlDef::button(QStringLiteral("&Prev Tag"))
               .tip(QStringLiteral("Go to previous tagged item"))
               .icon(QStringLiteral("ARW01UP.ICO"))
-              .at(283, 176, 41, 14));
+              .at(278, 176, 51, 14));
     return w;
 }
 
