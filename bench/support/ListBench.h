@@ -85,4 +85,37 @@ inline void pageAtRandom(benchmark::State& state, sqlite3_stmt* pageAt, const st
     }
 }
 
+// One page-down of the list per iteration.
+inline void pageDownList(benchmark::State& state, shared::ListProcedure& list)
+{
+    for (auto _ : state)
+        list.handle(rt::Event { rt::EventKind::PageDown, list.def().list });
+}
+
+// The same in plain SQLite: `after` binds the last row's key text and record number and a
+// row count, and reads on from there; `keyColumn` names its column of the key text.
+inline void pageDownPlain(benchmark::State& state, sqlite3_stmt* after, const char* keyColumn, int page)
+{
+    int key = 0;
+    for (int c = 0; c < sqlite3_column_count(after); ++c)
+        if (qstrcmp(sqlite3_column_name(after, c), keyColumn) == 0)
+            key = c;
+    QByteArray text;
+    std::int64_t recno = 0;
+    for (auto _ : state) {
+        sqlite3_bind_text(after, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(after, 2, recno);
+        sqlite3_bind_int(after, 3, page);
+        std::int64_t sum = 0;
+        while (sqlite3_step(after) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(after); ++c)
+                sum += sqlite3_column_bytes(after, c);
+            recno = sqlite3_column_int64(after, 0);
+            text = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(after, key)));
+        }
+        sqlite3_reset(after);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
 } // namespace bench_support

@@ -142,6 +142,8 @@ TEST_F(OrdersInvoiceList, TaggingWhileShowingTaggedAndWalkingPastTheLastTag)
 
         list.pickRow(OrderRows, 1).press("&Next Tag");
         EXPECT_EQ(highlighted(list, OrderRows), QStringLiteral("Cleo"));
+        list.pickRow(OrderRows, 2).press("&Next Tag");
+        EXPECT_EQ(highlighted(list, OrderRows), QStringLiteral("Cleo")) << "from an untagged row to the next";
         list.press("&Next Tag");
         auto box = user.message();
         told = box.text();

@@ -61,20 +61,26 @@ void ListProcedure::moveToTagged(Direction direction)
     rt::BusyCursor busy;
     const bool forward = direction == Direction::Forward;
     auto read = [&] { return forward ? source_.next() : source_.previous(); };
+    const rt::RecordNumber highlighted = def_.file->recordNumber();
+    // The walk goes through the tags in the list's order, so the records between are not
+    // read; with too many tags to look up, the source reads the view and the test skips them.
+    source_.close();
+    source_.setTaggedOnly(def_.tagTable);
+    source_.open();
     bool found = false;
-    // From the highlighted row, passed over itself.
-    if (source_.isOpen() && source_.reset(PageQueue_.row(SelectedRow).RowPosition) && read()) {
-        for (;;) {
-            yieldToOtherTasks();
-            if (!read())
-                break;
-            if (ListRecordTest() == Take && isTagged(RecordPointer(source_.recordNumber()))) {
-                found = true;
-                break;
-            }
+    // From the highlighted row, passed over itself (where the walk starts at it); the other
+    // windows get a turn between time slices of the walk, not after every record.
+    bool more = source_.isOpen() && source_.reset(PageQueue_.row(SelectedRow).RowPosition);
+    while (more && !found) {
+        yieldToOtherTasks();
+        for (TickSlice slice(1); more && !found && slice.more();) {
+            more = read();
+            found = more && source_.recordNumber() != highlighted && ListRecordTest() == Take
+                && isTagged(RecordPointer(source_.recordNumber()));
         }
     }
     if (!found) {
+        ResetSequence(); // the list reads in its own way again
         rt::showMessage({ QString(), QStringLiteral("There are no more tagged records!"),
             rt::MessageIcon::Exclamation, rt::ButtonOk, rt::ButtonOk });
         return;
