@@ -6,6 +6,7 @@
 #include "frame/HotButtonGlobals.h"
 #include "frame/MainMenu.h"
 #include "frame/ProgramPictures.h"
+#include "labels/Labels.h"
 #include "letters/Letters.h"
 #include "runtime/ui/MessageWindow.h"
 #include "runtime/ui/ProgramFonts.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
     contacts::setContactsRecordForm(contacts::UPDATECONTACTS);
     contacts::setAppointmentsRecordForm(contacts::UPDATEAPPOINTMENTS);
     letters::installHelpKey();
+    labels::installLabelDefinitionChooser();
 
     rt::startMainLine(frame::MAINMENU);
     app.exec();

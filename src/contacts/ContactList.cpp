@@ -10,6 +10,7 @@
 #include "contacts/DialTexts.h"
 #include "data/Catalogue.h"
 #include "data/Globals.h"
+#include "labels/Labels.h"
 #include "letters/Letters.h"
 #include "runtime/devices/ProgramStart.h"
 #include "runtime/values/FixedString.h"
@@ -93,7 +94,7 @@ std::vector<Door> doors()
         { EnvelopeIcon, {}, 4 }, // SELECTCOMPANYENVELOPE
         { GenealogyIcon, {} }, // GENEALOGY
         { WordProcessorIcon, {} }, // WORD
-        { LabelsButton, {} }, // LABELSORTWINDOW
+        { LabelsButton, labels::LABELSORTWINDOW },
         { PhonesButton, PHONES },
         { HelpButton, helpOnTheContactList },
     };

@@ -12,6 +12,7 @@
 // been sent to the printer (PrintedRecordUpdates.h).
 
 #include "runtime/report/PageQueue.h"
+#include "runtime/report/PrinterDevice.h"
 #include "runtime/report/Report.h"
 #include "runtime/storage/DataFile.h"
 #include "runtime/storage/View.h"
@@ -23,6 +24,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -117,7 +119,7 @@ private:
     bool previewPages();
     bool printPages();
     bool sendPages();
-    void restorePrinter();
+    rt::PrinterDevice* printer();
 
     ReportProcedureDef def_;
     ProcedureFrame frame_;
@@ -133,7 +135,6 @@ private:
     std::uint8_t PreviewRequested = 0;
     std::uint8_t ReportStarted = 0;
     std::uint8_t PartialPreviewRequested = 0;
-    QString SavedPrinterDevice;
     std::int32_t CopiesRequested = 0;
     QString PreviewTextFile;
 
@@ -142,7 +143,7 @@ private:
     ScanEnd scanEnd_ = ScanEnd::Running;
     bool readFailed_ = false;
     bool closing_ = false; // the frame itself asked the window to close
-    bool printerSwitched_ = false;
+    std::shared_ptr<rt::PrinterDevice> jobPrinter_; // the label definition's printer; null: the one in effect
     PrintedRecordUpdates updates_;
     int tagTest_ = 0; // the table of the tag test in effect
 };
