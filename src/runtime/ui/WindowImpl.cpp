@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,7 +30,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>

@@ -109,6 +109,9 @@ void ReportProcedure::openFiles()
     tagTest_ = def_.tagTable;
     if (def_.everyRecordWhenNoneTagged && CNTTAG_(TagTableNumber(def_.tagTable)) == 0)
         tagTest_ = 0;
+    // The tags as the run starts, looked up in memory rather than asked of the tag file once
+    // per record read.
+    tagsInMemory_ = tagTest_ != 0 && tagged_.load(TagTableNumber(tagTest_), TagsHeldInMemory);
 }
 
 void ReportProcedure::showProgress()
@@ -274,9 +277,12 @@ void ReportProcedure::RecordTestRoutine()
     else if (tagTest_ == 0)
         RecordVerdict = PrintRecord;
     else
-        RecordVerdict = IsTagged(TagTableNumber(tagTest_), RecordPointer(def_.file->recordNumber()))
-            ? PrintRecord
-            : SkipRecord;
+        RecordVerdict = isTagged(RecordPointer(def_.file->recordNumber())) ? PrintRecord : SkipRecord;
+}
+
+bool ReportProcedure::isTagged(RecordPointer pointer) const
+{
+    return tagsInMemory_ ? tagged_.contains(pointer) : IsTagged(TagTableNumber(tagTest_), pointer) != 0;
 }
 
 // Once, at the first record to print; false when the report's stock cannot be printed here.

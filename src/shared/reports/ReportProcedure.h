@@ -20,6 +20,7 @@
 #include "runtime/ui/Window.h"
 #include "shared/procedure/ProcedureFrame.h"
 #include "shared/reports/PrintedRecordUpdates.h"
+#include "shared/tags/TaggedPointers.h"
 
 #include <QString>
 #include <cstdint>
@@ -73,6 +74,8 @@ struct ReportProcedureDef {
 class ReportProcedure {
 public:
     static constexpr int BatchPerTimerTickDefault = 25;
+    // Up to this many tags of its table a report holds in memory (4 bytes each).
+    static constexpr std::size_t TagsHeldInMemory = 1'000'000;
 
     explicit ReportProcedure(ReportProcedureDef def);
     ReportProcedure(const ReportProcedure&) = delete;
@@ -111,6 +114,7 @@ private:
     void readNextAccepted();
     void ReadNextRoutine();
     void RecordTestRoutine();
+    bool isTagged(RecordPointer pointer) const;
     void showPercentage();
     bool StartOutput();
     bool LabelPageSetup();
@@ -146,6 +150,8 @@ private:
     std::shared_ptr<rt::PrinterDevice> jobPrinter_; // the label definition's printer; null: the one in effect
     PrintedRecordUpdates updates_;
     int tagTest_ = 0; // the table of the tag test in effect
+    TaggedPointers tagged_; // the tag test's tags, when they are held in memory
+    bool tagsInMemory_ = false;
 };
 
 } // namespace shared

@@ -8,9 +8,9 @@
 #include "runtime/storage/DataFolder.h"
 #include "runtime/storage/ErrorState.h"
 #include "runtime/storage/FaultInjection.h"
+#include "runtime/ui/Scheduler.h"
 #include "shared/reports/ReportProgressWindow.h"
 #include "shared/tags/Tagging.h"
-#include "runtime/ui/Scheduler.h"
 
 #include <QFile>
 
