@@ -64,6 +64,22 @@ TEST_F(MailingLabels, FromTheContactListToThePrinter)
             "Springfield,IL 62704" }));
 }
 
+// Once the orders hand their company selector over, the shipping-label button starts it with
+// a select request, and the window has closed when it returns.
+TEST_F(MailingLabels, TheShippingLabelButtonStartsTheCompanySelectorHandedOver)
+{
+    std::int32_t request = -1;
+    labels::setShippingLabelCompanySelector([&] { request = data::globals().SharedRequest; });
+    ScriptedUser::run(labels::LABELSORTWINDOW, [](ScriptedUser& user) {
+        WindowDriver kind = user.window(QStringLiteral("LABELSORTWINDOW$WINDOW"));
+        kind.clickOn(kind.control(QStringLiteral("Print Shipping Label - Avery 5196")));
+        noFurtherMessage(user);
+    });
+    labels::setShippingLabelCompanySelector({});
+    EXPECT_EQ(request, 4);
+    EXPECT_EQ(data::globals().SharedResponse, 2);
+}
+
 // Both members over the same contacts: the order, where each line sits, what the lines hold.
 TEST_F(MailingLabels, EachOrderWithItsLineTops)
 {
