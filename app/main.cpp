@@ -6,6 +6,7 @@
 #include "frame/HotButtonGlobals.h"
 #include "frame/MainMenu.h"
 #include "frame/ProgramPictures.h"
+#include "labels/Labels.h"
 #include "letters/Letters.h"
 #include "orders/Orders.h"
 #include "runtime/ui/MessageWindow.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
     contacts::setAppointmentsRecordForm(contacts::UPDATEAPPOINTMENTS);
     letters::installHelpKey();
     orders::installCompanySelectors();
+    labels::installLabelDefinitionChooser();
 
     rt::startMainLine(frame::MAINMENU);
     app.exec();

@@ -667,6 +667,30 @@ void taggedFiles(QPainter& p)
     glyph(p, QRectF(6, 14, 28, 30), QStringLiteral("X"), kRed, 20);
 }
 
+// Labels: a sheet of address labels, two across and three down.
+void labelSheet(QPainter& p)
+{
+    box(p, QRectF(6, 3, 36, 42), kPaper, 2);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 2; ++col) {
+            const QRectF label(9 + col * 16, 6 + row * 13, 14, 10);
+            box(p, label, col == 0 && row == 0 ? QColor(0xe3, 0xee, 0xfa) : kPaper, 2);
+            lines(p, label.left() + 3, label.right() - 3, label.top() + 3.5, 2, 3.5, kInk);
+        }
+}
+
+// Close: a traffic light showing red.
+void trafficLight(QPainter& p)
+{
+    box(p, QRectF(14, 2, 20, 44), kDarkGrey, 5);
+    const QColor lamps[] = { kRed, kYellow.darker(250), kGreen.darker(250) };
+    p.setPen(outline(1.5));
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(lamps[i]);
+        p.drawEllipse(QPointF(24, 10 + i * 14), 5.5, 5.5);
+    }
+}
+
 struct Icon {
     const char* name;
     std::function<void(QPainter&)> draw;
@@ -724,6 +748,9 @@ const Icon kIcons[] = {
     { "ARW01UP.ICO", [](QPainter& p) { longArrow(p, true); } },
     { "NOTE15.ICO", struckNote },
     { "FILES09.ICO", taggedFiles },
+    // the label-type window
+    { "LABELS.ICO", labelSheet },
+    { "TRFFC10C.ICO", trafficLight },
 };
 
 bool writeIcon(const QString& folder, const Icon& icon)

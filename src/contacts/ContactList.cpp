@@ -10,6 +10,7 @@
 #include "contacts/DialTexts.h"
 #include "data/Catalogue.h"
 #include "data/Globals.h"
+#include "labels/Labels.h"
 #include "letters/Letters.h"
 #include "runtime/devices/ProgramStart.h"
 #include "runtime/values/FixedString.h"
@@ -104,7 +105,7 @@ std::vector<Door> doors()
         { EnvelopeIcon, companySelectors().forEnvelopes, 4 },
         { GenealogyIcon, {} }, // GENEALOGY
         { WordProcessorIcon, {} }, // WORD
-        { LabelsButton, {} }, // LABELSORTWINDOW
+        { LabelsButton, labels::LABELSORTWINDOW },
         { PhonesButton, PHONES },
         { HelpButton, helpOnTheContactList },
     };

@@ -128,7 +128,7 @@ TEST_F(ContactsContactList, DoorsNotYetBuiltAreDisabledAndTheZipListOpens)
 {
     runList([](ScriptedUser& user, WindowDriver& w) {
         rt::Window& win = w.window();
-        EXPECT_FALSE(win.isEnabled(w.control("Print Tagged Labels")));
+        EXPECT_TRUE(win.isEnabled(w.control("Print Tagged Labels")));
         EXPECT_TRUE(win.isEnabled(w.control("Print Tagged Report")));
         EXPECT_TRUE(win.isEnabled(w.control("&Dial Phone")));
         EXPECT_TRUE(win.isEnabled(w.control("Phone Numbers")));

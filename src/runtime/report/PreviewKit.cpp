@@ -8,7 +8,12 @@ namespace rt {
 bool PrinterHasPaper(int code)
 {
     PrinterDevice* printer = Printers::instance().current();
-    return printer && printer->hasPaper(code);
+    return printer && PrinterHasPaper(*printer, code);
+}
+
+bool PrinterHasPaper(const PrinterDevice& printer, int code)
+{
+    return code != 0 && printer.hasPaper(code);
 }
 
 int ShowPreview(PageQueue& pages, Report& report, const PreviewOptions& options)

@@ -2,6 +2,7 @@
 // The report previewer kit: the four operations the report frame calls around its output.
 
 #include "runtime/report/PageQueue.h"
+#include "runtime/report/PrinterDevice.h"
 #include "runtime/report/Report.h"
 
 #include <QString>
@@ -10,6 +11,8 @@ namespace rt {
 
 // Whether the current printer's driver lists the paper of that Windows paper code.
 bool PrinterHasPaper(int code);
+// The same for the printer a job goes to.
+bool PrinterHasPaper(const PrinterDevice& printer, int code);
 
 struct PreviewOptions {
     int zoomPercent = 100;

@@ -48,6 +48,21 @@ std::shared_ptr<PrinterDevice> Printers::find(const QString& name)
     return std::make_shared<SystemPrinter>(info);
 }
 
+QStringList Printers::names() const
+{
+    QStringList all;
+    auto addOnce = [&all](const QString& name) {
+        if (!all.contains(name, Qt::CaseInsensitive))
+            all << name;
+    };
+    for (const auto& d : added_)
+        addOnce(d->name());
+    for (const QString& name : QPrinterInfo::availablePrinterNames())
+        addOnce(name);
+    addOnce(pdfFile_->name());
+    return all;
+}
+
 PrinterDevice* Printers::current()
 {
     if (!chosen_) {

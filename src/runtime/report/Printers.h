@@ -7,6 +7,7 @@
 #include "runtime/report/PrinterDevice.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,11 @@ public:
     // Makes the printer of that device name current; false (and the current printer stays)
     // when no printer has that name.
     bool select(const QString& name);
+    // The printer of that device name, for one job, leaving the current printer as it is;
+    // null when no printer has that name.
+    std::shared_ptr<PrinterDevice> named(const QString& name) { return find(name); }
+    // The device names of every printer there is: the added ones, the system's, "PDF File".
+    QStringList names() const;
 
     // The printer's copy count, a setting of the program's printer set-up.
     int copies() const { return copies_; }

@@ -1,5 +1,6 @@
 // Builds the Qt widget of each kind of control and turns its signals into events.
 
+#include "runtime/ui/DecimalSpinBox.h"
 #include "runtime/ui/EntryEditing.h"
 #include "runtime/ui/ListControl.h"
 #include "runtime/ui/Pictures.h"
@@ -313,6 +314,23 @@ void WindowImpl::build(ControlState& c)
         break;
     }
     case ControlKind::Spin: {
+        if (d.places() > 0) {
+            auto* s = new DecimalSpinBox(d.places(), d.low(), d.high(), d.step(), client);
+            QObject::connect(s, &QDoubleSpinBox::valueChanged, this, [this, n] {
+                if (building)
+                    return;
+                ControlState& st = at(n);
+                if (store(st, current(st)))
+                    post(Event { EventKind::NewSelection, n });
+            });
+            QObject::connect(s, &QDoubleSpinBox::editingFinished, this, [this, n] {
+                ControlState& st = at(n);
+                if (current(st) != st.lastCommitted)
+                    commit(st, false);
+            });
+            w = s;
+            break;
+        }
         auto* s = new QSpinBox(client);
         s->setRange(d.low(), d.high());
         s->setSingleStep(d.step());

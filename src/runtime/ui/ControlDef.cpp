@@ -1,5 +1,6 @@
 #include "runtime/ui/ControlDef.h"
 
+#include <cmath>
 #include <utility>
 
 namespace rt {
@@ -188,6 +189,24 @@ ControlDef ControlDef::spin(BindingPtr binding, int low, int high, int step)
     d.high_ = high;
     d.step_ = step;
     return d;
+}
+
+ControlDef ControlDef::decimalSpin(BindingPtr binding, int places, int low, int high, int step)
+{
+    ControlDef d = spin(std::move(binding), low, high, step);
+    d.places_ = places;
+    return d;
+}
+
+bool ControlDef::inRange(const QString& shown) const
+{
+    bool ok = false;
+    const double value = shown.trimmed().toDouble(&ok);
+    if (!ok)
+        return false;
+    // Compared in units of the last place, so that 16.000 is not taken for a hair above 16.
+    const double units = std::round(value * std::pow(10.0, places_));
+    return units >= low_ && units <= high_;
 }
 
 ControlDef ControlDef::dropList(BindingPtr binding, QStringList choices)

@@ -77,6 +77,10 @@ public:
     static ControlDef string(BindingPtr binding);
     static ControlDef progress(BindingPtr binding);
     static ControlDef spin(BindingPtr binding, int low, int high, int step = 1);
+    // A spin box of numbers with `places` decimals; low, high and step count units of the
+    // last place (0.25 to 16 by 0.25 at three places: 250, 16000, 250). A typed value outside
+    // the range is refused as input, as a picture refuses text.
+    static ControlDef decimalSpin(BindingPtr binding, int places, int low, int high, int step);
     static ControlDef dropList(BindingPtr binding, QStringList choices);
     static ControlDef combo(BindingPtr binding, QStringList choices);
     static ControlDef text(BindingPtr binding);
@@ -143,6 +147,9 @@ public:
     int low() const { return low_; }
     int high() const { return high_; }
     int step() const { return step_; }
+    int places() const { return places_; }
+    // Whether a spin box's text lies within its range.
+    bool inRange(const QString& shown) const;
     const QStringList& choices() const { return choices_; }
     const std::vector<ListColumn>& columns() const { return columns_; }
     const QStringList& inlineTabs() const { return tabs_; }
@@ -184,6 +191,7 @@ private:
     int low_ = 0;
     int high_ = 100;
     int step_ = 1;
+    int places_ = 0;
     QStringList choices_;
     std::vector<ListColumn> columns_;
     QStringList tabs_;

@@ -224,7 +224,7 @@ void Window::acceptAll()
             || k == ControlKind::Text;
         if (!edits || !c.def.binding() || c.def.isReadOnly() || !d_->shown(n) || !d_->enabledEffective(n))
             continue;
-        if (!c.def.binding()->accept(d_->current(c))) {
+        if (!d_->store(c, d_->current(c))) {
             d_->post(Event { EventKind::Rejected, n });
             select(n);
             return;

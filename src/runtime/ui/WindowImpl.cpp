@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -448,7 +449,10 @@ void WindowImpl::refresh(ControlState& c)
         break;
     }
     case ControlKind::Spin:
-        static_cast<QSpinBox*>(c.widget)->setValue(v.trimmed().toInt());
+        if (auto* d = qobject_cast<QDoubleSpinBox*>(c.widget))
+            d->setValue(v.trimmed().toDouble());
+        else
+            static_cast<QSpinBox*>(c.widget)->setValue(v.trimmed().toInt());
         c.lastCommitted = current(c);
         break;
     case ControlKind::Progress:
@@ -492,6 +496,8 @@ QString WindowImpl::current(const ControlState& c) const
     case ControlKind::Combo:
         return static_cast<QComboBox*>(w)->currentText();
     case ControlKind::Spin:
+        if (auto* d = qobject_cast<QDoubleSpinBox*>(w))
+            return QString::number(d->value(), 'f', d->decimals());
         return QString::number(static_cast<QSpinBox*>(w)->value());
     case ControlKind::Progress:
         return QString::number(static_cast<QProgressBar*>(w)->value());
@@ -534,6 +540,8 @@ bool WindowImpl::store(ControlState& c, const QString& value)
 {
     if (!c.def.binding())
         return true;
+    if (c.def.kind() == ControlKind::Spin && !c.def.inRange(value))
+        return false;
     OwnThreadScope own(fiber);
     return c.def.binding()->accept(value);
 }

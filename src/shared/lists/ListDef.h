@@ -93,6 +93,9 @@ struct ListDef {
     // The page row's displayed fields in column order, after the mark column when the list
     // shows tag marks.
     std::vector<rt::FieldRef> columns;
+    // What a column shows for its field's value where that is not the value itself (the name
+    // of a code); empty: the value.
+    std::function<rt::Value(std::size_t column, const rt::Value& value)> shown;
     TagTableNumber tagTable = 0;
     bool showsTagMarks = false;
     std::vector<ListOrderDef> orders;

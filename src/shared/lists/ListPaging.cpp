@@ -231,7 +231,7 @@ void ListProcedure::showPage()
         if (def_.showsTagMarks)
             cells << pictures_[0].format(r.mark);
         for (std::size_t i = 0; i < r.fields.size(); ++i)
-            cells << pictures_[first + i].format(r.fields[i]);
+            cells << pictures_[first + i].format(def_.shown ? def_.shown(i, r.fields[i]) : r.fields[i]);
         rows.push_back(std::move(cells));
     }
     rt::Window& w = window();

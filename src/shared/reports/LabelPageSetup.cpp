@@ -9,6 +9,7 @@ namespace shared {
 LabelStockPage labelStockPage()
 {
     LabelStockPage p;
+    p.labelName = rt::clip(data::DYN_LABELNAME.text()).toString();
     p.printerName = rt::clip(data::DYN_PRINTERNAME.text()).toString();
     p.paperName = data::DYN_PAPERNAME.text();
     // "1    8.5x11", "256  Custom": the leading digits; letters give 0.
@@ -29,6 +30,15 @@ LabelStockPage labelStockPage()
     p.offset = { rt::milsFromInches(data::DYN_XPRINTADJ.decimal()),
         rt::milsFromInches(data::DYN_YPRINTADJ.decimal()) };
     return p;
+}
+
+bool labelsFit(const LabelStockPage& page, rt::Mils designedHeight, bool holdDesignedHeight)
+{
+    const rt::Mils none;
+    const rt::Mils height
+        = holdDesignedHeight && page.label.height < designedHeight ? designedHeight : page.label.height;
+    return page.area.width > none && page.area.height > none && page.label.width > none
+        && page.label.height > none && page.label.width <= page.area.width && height <= page.area.height;
 }
 
 void applyLabelStockPage(rt::Report& report, const LabelStockPage& page, bool holdDesignedHeight)

@@ -16,6 +16,7 @@ class Report;
 namespace shared {
 
 struct LabelStockPage {
+    QString labelName; // the definition's name, without trailing blanks
     QString printerName; // without trailing blanks; empty: the printer in effect
     QString paperName; // as stored, for the message
     int paperCode = 0; // the leading digits of the paper name's first three characters; 0 if none
@@ -27,6 +28,11 @@ struct LabelStockPage {
 
 // From the DYNALBLS buffer.
 LabelStockPage labelStockPage();
+
+// Whether one label fits in the area: an area and a label of some width and height, the
+// label (as it prints: never lower than designed when holdDesignedHeight) no wider and no
+// taller than the area. A sheet that holds no label would print nothing, or print off it.
+bool labelsFit(const LabelStockPage& page, rt::Mils designedHeight, bool holdDesignedHeight);
 
 // Gives the report the paper, the area, the label size and the offsets; with
 // holdDesignedHeight (the label and card reports) the detail band never prints lower than

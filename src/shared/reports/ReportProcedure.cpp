@@ -30,9 +30,8 @@ int ask(const QString& caption, const QString& text, rt::MessageIcon icon, int b
     return rt::showMessage(r);
 }
 
-rt::MilsSize printerPaper()
+rt::MilsSize printerPaper(rt::PrinterDevice* printer)
 {
-    rt::PrinterDevice* printer = rt::Printers::instance().current();
     return rt::milsSizeOf(printer ? printer->defaultPaper() : QPageSize(QPageSize::Letter));
 }
 
@@ -76,7 +75,6 @@ void ReportProcedure::run()
     def_.file->send(QStringLiteral("QUICKSCAN=off"));
     view_.close();
     output();
-    restorePrinter();
     PageFileQueue.clear();
     frame_.leave();
     window_.close();
@@ -111,6 +109,9 @@ void ReportProcedure::openFiles()
     tagTest_ = def_.tagTable;
     if (def_.everyRecordWhenNoneTagged && CNTTAG_(TagTableNumber(def_.tagTable)) == 0)
         tagTest_ = 0;
+    // The tags as the run starts, looked up in memory rather than asked of the tag file once
+    // per record read.
+    tagsInMemory_ = tagTest_ != 0 && tagged_.load(TagTableNumber(tagTest_), TagsHeldInMemory);
 }
 
 void ReportProcedure::showProgress()
@@ -276,9 +277,12 @@ void ReportProcedure::RecordTestRoutine()
     else if (tagTest_ == 0)
         RecordVerdict = PrintRecord;
     else
-        RecordVerdict = IsTagged(TagTableNumber(tagTest_), RecordPointer(def_.file->recordNumber()))
-            ? PrintRecord
-            : SkipRecord;
+        RecordVerdict = isTagged(RecordPointer(def_.file->recordNumber())) ? PrintRecord : SkipRecord;
+}
+
+bool ReportProcedure::isTagged(RecordPointer pointer) const
+{
+    return tagsInMemory_ ? tagged_.contains(pointer) : IsTagged(TagTableNumber(tagTest_), pointer) != 0;
 }
 
 // Once, at the first record to print; false when the report's stock cannot be printed here.
@@ -289,7 +293,7 @@ bool ReportProcedure::StartOutput()
     if (def_.stock != ReportStock::Plain && !LabelPageSetup())
         return false;
     // The engine takes its page set-up before output starts, so the report opens last.
-    report_.open(printerPaper());
+    report_.open(printerPaper(printer()));
     ReportStarted = 1;
     if (printers.copies() != report_.copies())
         report_.setCopies(printers.copies());
@@ -298,26 +302,37 @@ bool ReportProcedure::StartOutput()
 }
 
 // The printer, paper and page from the chosen label definition; false after the "Sorry!"
-// message when the printer does not have the paper.
+// message when the printer does not have the paper or the labels do not fit on it. The
+// definition's printer takes this job only: the program's printer stays, so a report on
+// another thread keeps its own.
 bool ReportProcedure::LabelPageSetup()
 {
-    rt::Printers& printers = rt::Printers::instance();
     const LabelStockPage page = labelStockPage();
-    if (!page.printerName.isEmpty()) {
-        SavedPrinterDevice = printers.currentName();
-        // A name no printer has leaves the printer in effect.
-        printerSwitched_ = printers.select(page.printerName);
-    }
-    if (!rt::PrinterHasPaper(page.paperCode)) {
-        ask(QStringLiteral("Problem!"),
-            QStringLiteral("Sorry!||") + printers.currentName()
-                + QStringLiteral("||Does not support paper type: ") + page.paperName,
-            rt::MessageIcon::Exclamation, rt::ButtonOk, rt::ButtonOk);
+    // A name no printer has leaves the printer in effect.
+    if (!page.printerName.isEmpty())
+        jobPrinter_ = rt::Printers::instance().named(page.printerName);
+    rt::PrinterDevice* device = printer();
+    const bool holdsHeight = def_.stock == ReportStock::Labels;
+    QString refusal;
+    if (!device || !rt::PrinterHasPaper(*device, page.paperCode))
+        refusal = QStringLiteral("Sorry!||") + (device ? device->name() : QString())
+            + QStringLiteral("||Does not support paper type: ") + page.paperName;
+    else if (!labelsFit(page, report_.definition().detail.rect.height, holdsHeight))
+        refusal = QStringLiteral("Sorry!||Label definition: ") + page.labelName
+            + QStringLiteral("||The labels do not fit on the paper.");
+    if (!refusal.isEmpty()) {
+        ask(QStringLiteral("Problem!"), refusal, rt::MessageIcon::Exclamation, rt::ButtonOk, rt::ButtonOk);
         frame_.OutcomeCode = Cancelled;
         return false;
     }
-    applyLabelStockPage(report_, page, def_.stock == ReportStock::Labels);
+    applyLabelStockPage(report_, page, holdsHeight);
     return true;
+}
+
+// The printer this job goes to: the label definition's, else the one in effect.
+rt::PrinterDevice* ReportProcedure::printer()
+{
+    return jobPrinter_ ? jobPrinter_.get() : rt::Printers::instance().current();
 }
 
 void ReportProcedure::endScan(ScanEnd how)
@@ -393,8 +408,8 @@ bool ReportProcedure::printPages()
 
 bool ReportProcedure::sendPages()
 {
-    rt::Printers& printers = rt::Printers::instance();
-    const rt::PrintResult result = printers.send(PageFileQueue);
+    rt::PrinterDevice* device = printer();
+    const rt::PrintResult result = device ? device->print(PageFileQueue) : rt::PrintResult::Failed;
     if (result == rt::PrintResult::Printed)
         return true;
     frame_.OutcomeCode = Cancelled;
@@ -402,17 +417,9 @@ bool ReportProcedure::sendPages()
     if (result == rt::PrintResult::Cancelled)
         return false;
     ask(QStringLiteral("Problem!"),
-        QStringLiteral("The report could not be printed on||") + printers.currentName(),
+        QStringLiteral("The report could not be printed on||") + (device ? device->name() : QString()),
         rt::MessageIcon::Exclamation, rt::ButtonOk, rt::ButtonOk);
     return false;
-}
-
-// Puts back the printer a label definition switched to; a blank saved name is never selected.
-void ReportProcedure::restorePrinter()
-{
-    if (printerSwitched_ && !SavedPrinterDevice.trimmed().isEmpty())
-        rt::Printers::instance().select(SavedPrinterDevice);
-    printerSwitched_ = false;
 }
 
 } // namespace shared

@@ -12,6 +12,7 @@
 // been sent to the printer (PrintedRecordUpdates.h).
 
 #include "runtime/report/PageQueue.h"
+#include "runtime/report/PrinterDevice.h"
 #include "runtime/report/Report.h"
 #include "runtime/storage/DataFile.h"
 #include "runtime/storage/View.h"
@@ -19,10 +20,12 @@
 #include "runtime/ui/Window.h"
 #include "shared/procedure/ProcedureFrame.h"
 #include "shared/reports/PrintedRecordUpdates.h"
+#include "shared/tags/TaggedPointers.h"
 
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -71,6 +74,8 @@ struct ReportProcedureDef {
 class ReportProcedure {
 public:
     static constexpr int BatchPerTimerTickDefault = 25;
+    // Up to this many tags of its table a report holds in memory (4 bytes each).
+    static constexpr std::size_t TagsHeldInMemory = 1'000'000;
 
     explicit ReportProcedure(ReportProcedureDef def);
     ReportProcedure(const ReportProcedure&) = delete;
@@ -109,6 +114,7 @@ private:
     void readNextAccepted();
     void ReadNextRoutine();
     void RecordTestRoutine();
+    bool isTagged(RecordPointer pointer) const;
     void showPercentage();
     bool StartOutput();
     bool LabelPageSetup();
@@ -117,7 +123,7 @@ private:
     bool previewPages();
     bool printPages();
     bool sendPages();
-    void restorePrinter();
+    rt::PrinterDevice* printer();
 
     ReportProcedureDef def_;
     ProcedureFrame frame_;
@@ -133,7 +139,6 @@ private:
     std::uint8_t PreviewRequested = 0;
     std::uint8_t ReportStarted = 0;
     std::uint8_t PartialPreviewRequested = 0;
-    QString SavedPrinterDevice;
     std::int32_t CopiesRequested = 0;
     QString PreviewTextFile;
 
@@ -142,9 +147,11 @@ private:
     ScanEnd scanEnd_ = ScanEnd::Running;
     bool readFailed_ = false;
     bool closing_ = false; // the frame itself asked the window to close
-    bool printerSwitched_ = false;
+    std::shared_ptr<rt::PrinterDevice> jobPrinter_; // the label definition's printer; null: the one in effect
     PrintedRecordUpdates updates_;
     int tagTest_ = 0; // the table of the tag test in effect
+    TaggedPointers tagged_; // the tag test's tags, when they are held in memory
+    bool tagsInMemory_ = false;
 };
 
 } // namespace shared

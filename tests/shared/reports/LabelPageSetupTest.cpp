@@ -77,3 +77,45 @@ TEST_F(SharedLabelPageSetup, LetterWithLabelsOfTwoAndFiveEighthsByOneHoldsThreeA
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SharedLabelPageSetup, ASheetThatHoldsNoLabelIsRefused)
+{
+    struct Case {
+        const char* name;
+        LabelDefinition def;
+        int designedHeight;
+        bool hold;
+        bool fits;
+    };
+    const std::vector<Case> cases {
+        { "letter, 2.625 x 1", testing_shared::labelDefinition("1    8.5x11", 8.5, 11, 2.625, 1, 0.5, 0.25),
+            1000, true, true },
+        { "one label filling the area",
+            testing_shared::labelDefinition("256  Custom", 4, 6, 3.75, 5.5, 0.5, 0.25), 1000, true, true },
+        { "margin as wide as the paper",
+            testing_shared::labelDefinition("1    8.5x11", 8.5, 11, 1, 1, 0, 8.5), 1000, true, false },
+        { "margin below the paper", testing_shared::labelDefinition("1    8.5x11", 8.5, 11, 1, 1, 12, 0),
+            1000, true, false },
+        { "label of no width", testing_shared::labelDefinition("1    8.5x11", 8.5, 11, 0, 1, 0, 0), 1000,
+            true, false },
+        { "label of no height", testing_shared::labelDefinition("1    8.5x11", 8.5, 11, 1, 0, 0, 0), 1000,
+            false, false },
+        { "label wider than the area", testing_shared::labelDefinition("256  Custom", 4, 6, 4, 1, 0, 0.25),
+            1000, true, false },
+        { "label taller than the area", testing_shared::labelDefinition("256  Custom", 4, 6, 1, 6, 0.5, 0),
+            1000, true, false },
+        { "printed no lower than designed: too tall",
+            testing_shared::labelDefinition("256  Custom", 4, 2, 1, 1, 0, 0), 3000, true, false },
+        { "an envelope may print lower than designed",
+            testing_shared::labelDefinition("256  Custom", 4, 2, 1, 1, 0, 0), 3000, false, true },
+    };
+    for (const Case& c : cases) {
+        c.def.fillBuffer();
+        EXPECT_EQ(shared::labelsFit(shared::labelStockPage(), rt::Mils(c.designedHeight), c.hold), c.fits)
+            << c.name;
+    }
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "runtime/storage/DataFolder.h"
 #include "runtime/storage/ErrorState.h"
 #include "runtime/storage/FaultInjection.h"
+#include "runtime/ui/Scheduler.h"
 #include "shared/reports/ReportProgressWindow.h"
 #include "shared/tags/Tagging.h"
 
@@ -338,10 +339,75 @@ TEST_F(SharedReport, TheLabelDefinitionsPrinterIsUsedAndPutBackOnEveryWayOut)
     }
 }
 
+// Labels that do not fit on the paper would print off it, or not at all: the report ends as
+// for a paper the printer lacks.
+TEST_F(SharedReport, LabelsThatDoNotFitOnThePaperEndTheReportWithAProblem)
+{
+    addCards(2);
+    definition = testing_shared::labelDefinition("256  Custom", 4, 6, 4, 1, 0.5, 0.25);
+    const std::int32_t response = run(labels(), [&](ScriptedUser& user) {
+        answerPreview(user, rt::ButtonYes);
+        rt::testing::MessageDriver m = user.message();
+        EXPECT_EQ(m.caption(), "Problem!");
+        EXPECT_EQ(m.text(), "Sorry!\n\nLabel definition: Test labels\n\nThe labels do not fit on the paper.");
+        m.answer(rt::ButtonOk);
+        noFurtherMessage(user);
+    });
+    EXPECT_EQ(response, shared::Cancelled);
+    EXPECT_TRUE(office->jobs().empty());
+    EXPECT_TRUE(markedCards().isEmpty());
+}
+
+// A label definition's printer is the job's, not the program's: a report on another thread
+// that names another printer, set up while the first one is still printing, prints there
+// without moving the first report's pages.
+TEST_F(SharedReport, TwoReportsOnTwoThreadsEachPrintOnTheirOwnDefinitionsPrinter)
+{
+    addCards(60);
+    auto left = std::make_shared<rt::testing::RecordingPrinter>(QStringLiteral("Left"));
+    auto right = std::make_shared<rt::testing::RecordingPrinter>(QStringLiteral("Right"));
+    rt::Printers::instance().add(left);
+    rt::Printers::instance().add(right);
+    shared::setLabelDefinitionChooser([this] {
+        definition->printer = ++chooserCalls == 1 ? QStringLiteral("Left") : QStringLiteral("Right");
+        definition->fillBuffer();
+        data::globals().SharedResponse = shared::Completed;
+    });
+    shared::ReportProcedureDef other = labels();
+    other.computeFields = {};
+    other.afterPrint = {};
+    bool started = false;
+    onRecord = [&](int n) {
+        if (n == 1 && !started) {
+            started = true;
+            rt::startThread([other] {
+                shared::ReportProcedure report(other);
+                report.run();
+            });
+        }
+    };
+    run(labels(), [&](ScriptedUser& user) {
+        answerPreview(user, rt::ButtonNo);
+        while (!user.openWindowNames().isEmpty()) {
+            if (user.isOpen(QLatin1String(rt::kMessageBoxName)))
+                answerPreview(user, rt::ButtonNo);
+            user.settle();
+        }
+    });
+    EXPECT_EQ(chooserCalls, 2);
+    ASSERT_EQ(left->jobs().size(), 1u);
+    ASSERT_EQ(right->jobs().size(), 1u);
+    EXPECT_EQ(labelsIn(left->jobs()[0]), 60);
+    EXPECT_EQ(labelsIn(right->jobs()[0]), 60);
+    EXPECT_TRUE(office->jobs().empty());
+    EXPECT_EQ(rt::Printers::instance().currentName(), "Office");
+}
+
 TEST_F(SharedReport, ACustomPaperAndPrintOffsetsReachThePrinter)
 {
     addCards(1);
-    definition = testing_shared::labelDefinition("256  Custom", 4, 6, 4, 6, 0.5, 0.25, "", 0.05, -0.10);
+    // One label fills the area the margins leave.
+    definition = testing_shared::labelDefinition("256  Custom", 4, 6, 3.75, 5.5, 0.5, 0.25, "", 0.05, -0.10);
     run(labels(), [&](ScriptedUser& user) {
         answerPreview(user, rt::ButtonNo);
         noFurtherMessage(user);

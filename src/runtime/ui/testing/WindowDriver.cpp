@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -126,9 +127,11 @@ WindowDriver& WindowDriver::type(int control, const QString& text)
         break;
     }
     case ControlKind::Spin: {
-        auto* s = static_cast<QSpinBox*>(c.widget);
-        postSelectedIfFocusMissed(control, s);
-        s->setValue(text.trimmed().toInt());
+        postSelectedIfFocusMissed(control, c.widget);
+        if (auto* d = qobject_cast<QDoubleSpinBox*>(c.widget))
+            d->setValue(text.trimmed().toDouble());
+        else
+            static_cast<QSpinBox*>(c.widget)->setValue(text.trimmed().toInt());
         break;
     }
     case ControlKind::Text: {
