@@ -10,6 +10,7 @@
 #include "shared/lists/ListFormat.h"
 #include "shared/lists/ListProcedure.h"
 #include "shared/lists/ResizableWindow.h"
+#include "shared/reports/LabelDefinitionChooser.h"
 
 #include <array>
 
@@ -169,8 +170,17 @@ void BROWSEPRINTBUSINESSCARDS()
         return false;
     };
     def.afterEvent = [&resizing](shared::ListProcedure& list, const rt::Event& e) {
-        if (e.kind == rt::EventKind::OpenWindow)
-            resizing.opened(list.window());
+        if (e.kind != rt::EventKind::OpenWindow)
+            return;
+        rt::Window& w = list.window();
+        // Cards and labels print on the stock of a label definition, chosen in a list that
+        // comes with the labels.
+        const bool stock = shared::hasLabelDefinitionChooser();
+        for (int button : { int(Style1Button), int(ReturnAddressButton) })
+            w.setEnabled(button, stock);
+        for (int button = Style2Button; button <= Style7Button; ++button)
+            w.setEnabled(button, stock);
+        resizing.opened(w);
     };
     shared::ListProcedure list(std::move(def));
     list.run();

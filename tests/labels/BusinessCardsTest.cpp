@@ -108,6 +108,21 @@ TEST_F(LabelsCardList, AnEmptyListOffersOnlyAddAndClearingItJustCloses)
     });
 }
 
+TEST_F(LabelsCardList, WithoutALabelChooserNothingPrints)
+{
+    addCards({ fullCard("Quill Co") });
+    shared::setLabelDefinitionChooser({});
+    runList([](ScriptedUser& user) {
+        WindowDriver list = user.window(kList);
+        for (int style = 1; style <= 7; ++style)
+            EXPECT_FALSE(
+                list.isEnabled(list.control(QStringLiteral("Print Business Card Style %1").arg(style))));
+        EXPECT_FALSE(list.isEnabled(list.control("Print Return Address Labels")));
+        EXPECT_TRUE(list.isEnabled(list.control("Copy Record")));
+        list.press("Close");
+    });
+}
+
 // A copy starts as the highlighted card, every field of it; only OK adds it.
 TEST_F(LabelsCardList, CopyRecordAddsAnIdenticalCardOnOkAndNothingOnCancel)
 {
