@@ -6,10 +6,12 @@
 #include "data/Catalogue.h"
 #include "labels/Labels.h"
 #include "letters/Letters.h"
+#include "runtime/storage/ErrorState.h"
 #include "runtime/ui/MessageBox.h"
 #include "shared/lists/ListFormat.h"
 #include "shared/lists/ListProcedure.h"
 #include "shared/lists/ResizableWindow.h"
+#include "shared/procedure/StandardMessage.h"
 #include "shared/reports/LabelDefinitionChooser.h"
 
 #include <array>
@@ -96,6 +98,11 @@ rt::WindowDef cardListWindow()
 bool clearingConfirmed()
 {
     const std::int64_t cards = data::CARDS.records();
+    // A count that could not be had is no empty file: nothing is deleted unasked.
+    if (cards == 0 && rt::errorCode() != 0) {
+        shared::ShowStandardMessage(35, QStringLiteral("Cards"));
+        return false;
+    }
     if (cards == 0)
         return true;
     rt::MessageRequest r;
@@ -109,6 +116,16 @@ bool clearingConfirmed()
     return rt::showMessage(r) == rt::ButtonOk;
 }
 
+// The style a print button prints, 1 to 7; 0 for another button.
+int styleOf(int button)
+{
+    if (button == Style1Button)
+        return 1;
+    if (button >= Style2Button && button <= Style7Button)
+        return button - Style2Button + 2;
+    return 0;
+}
+
 // The list has read the highlighted card back; the procedures it calls read the whole file.
 void onButton(shared::ListProcedure& list, int button)
 {
@@ -120,10 +137,8 @@ void onButton(shared::ListProcedure& list, int button)
         CLEARCARDS();
         return;
     }
-    if (button == Style1Button)
-        PRINTCARDSSTYLE1();
-    else if (button >= Style2Button && button <= Style7Button)
-        kStyles[std::size_t(button - Style2Button + 1)]();
+    if (const int style = styleOf(button))
+        kStyles[std::size_t(style - 1)]();
     else if (button == ReturnAddressButton)
         PRINTRETURNADDRESSLABELS();
     else if (button == HowToButton)
@@ -176,10 +191,9 @@ void BROWSEPRINTBUSINESSCARDS()
         // Cards and labels print on the stock of a label definition, chosen in a list that
         // comes with the labels.
         const bool stock = shared::hasLabelDefinitionChooser();
-        for (int button : { int(Style1Button), int(ReturnAddressButton) })
-            w.setEnabled(button, stock);
-        for (int button = Style2Button; button <= Style7Button; ++button)
-            w.setEnabled(button, stock);
+        for (int button = 1; button <= ClearButton; ++button)
+            if (styleOf(button) != 0 || button == ReturnAddressButton)
+                w.setEnabled(button, stock);
         resizing.opened(w);
     };
     shared::ListProcedure list(std::move(def));
