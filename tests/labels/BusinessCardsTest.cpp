@@ -166,6 +166,31 @@ TEST_F(LabelsCardList, EscOnAnEditedCardLeavesItAsStoredWithoutAQuestion)
     EXPECT_EQ(storedCards(), std::vector<Card>({ card }));
 }
 
+TEST_F(LabelsCardList, AChangedCardIsSavedAndDeleteRemovesTheHighlightedOneAfterAsking)
+{
+    addCards({ fullCard("Acme"), fullCard("Beta") });
+    runList([](ScriptedUser& user) {
+        WindowDriver list = user.window(kList);
+        list.pickRow(Rows, 2);
+        list.press("&Change");
+        WindowDriver form = user.window(kForm);
+        form.type("&Name:", QStringLiteral("Ann Lee"));
+        form.press("OK");
+        EXPECT_EQ(highlighted(list, 1), QStringLiteral("Ann Lee"));
+        list.pickRow(Rows, 1);
+        list.key(Rows, Qt::Key_Delete);
+        MessageDriver confirm = user.message();
+        EXPECT_EQ(confirm.caption(), QStringLiteral("Confirm Delete"));
+        confirm.answer(rt::ButtonOk);
+        EXPECT_EQ(column(list, 0), QStringList({ "Beta" }));
+        list.press("Close");
+    });
+    const std::vector<Card> cards = storedCards();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0].business, QStringLiteral("Beta"));
+    EXPECT_EQ(cards[0].name, QStringLiteral("Ann Lee"));
+}
+
 // The one-character entry, where the form puts the cursor, keeps what is typed there; no
 // column of the list shows it.
 TEST_F(LabelsCardList, ACharacterInTheBlankEntryIsStoredButShownInNoColumn)
