@@ -1,5 +1,6 @@
-// Draws the program's own pictures: the main-menu JPEG and the icons of the toolbar and
-// the picture buttons, each under the name the program asks for it by.
+// Draws the program's own pictures: the main-menu JPEG, the icons of the toolbar and the
+// picture buttons, and the business cards' pictures, each under the name the program asks
+// for it by.
 // Usage: draw_resources OUTPUT_FOLDER   (writes pictures/ and icons/ below it)
 #include <QDir>
 #include <QGuiApplication>
@@ -829,6 +830,161 @@ QImage menuPicture()
     return image;
 }
 
+// ---- the business cards' pictures: small scenes at their card sizes, 8-bit BMP at 72 dpi ----
+
+void cardGlobe(QPainter& p, const QSizeF& s)
+{
+    const QRectF r(3, 3, s.width() - 6, s.height() - 6);
+    QRadialGradient sea(r.center() - QPointF(10, 10), r.width() * 0.7);
+    sea.setColorAt(0, kBlue.lighter(150));
+    sea.setColorAt(1, kBlue.darker(120));
+    p.setPen(outline());
+    p.setBrush(sea);
+    p.drawEllipse(r);
+    p.save();
+    QPainterPath clip;
+    clip.addEllipse(r);
+    p.setClipPath(clip);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGreen);
+    p.drawEllipse(QRectF(14, 12, 24, 20));
+    p.drawEllipse(QRectF(22, 28, 14, 22));
+    p.drawEllipse(QRectF(44, 18, 20, 14));
+    p.drawEllipse(QRectF(46, 36, 16, 22));
+    p.setPen(QPen(QColor(255, 255, 255, 140), 1));
+    p.setBrush(Qt::NoBrush);
+    for (qreal w : { 0.35, 0.7 })
+        p.drawEllipse(QRectF(r.center().x() - r.width() * w / 2, r.top(), r.width() * w, r.height()));
+    for (qreal y : { 0.3, 0.5, 0.7 })
+        p.drawLine(QPointF(r.left(), r.top() + r.height() * y), QPointF(r.right(), r.top() + r.height() * y));
+    p.restore();
+}
+
+void cardCity(QPainter& p, const QSizeF& s)
+{
+    QLinearGradient sky(0, 0, 0, s.height());
+    sky.setColorAt(0, QColor(0x9c, 0xc8, 0xf0));
+    sky.setColorAt(1, QColor(0xf6, 0xd8, 0xa8));
+    p.fillRect(QRectF(QPointF(0, 0), s), sky);
+    const struct {
+        qreal x, w, h;
+    } towers[] = { { 2, 12, 30 }, { 13, 10, 46 }, { 24, 14, 56 }, { 39, 9, 38 }, { 49, 13, 50 }, { 63, 12, 34 } };
+    for (const auto& t : towers) {
+        const QRectF r(t.x, s.height() - t.h, t.w, t.h);
+        p.setPen(outline(1));
+        p.setBrush(kDarkGrey);
+        p.drawRect(r);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kYellow);
+        for (qreal y = r.top() + 4; y < r.bottom() - 3; y += 6)
+            for (qreal x = r.left() + 2; x < r.right() - 2; x += 4)
+                p.drawRect(QRectF(x, y, 2, 3));
+    }
+}
+
+void cardPeople(QPainter& p, const QSizeF& s)
+{
+    const struct {
+        qreal x, y, size;
+        QColor shirt;
+    } people[] = { { 14, 22, 0.8, kGreen }, { 60, 22, 0.8, kRed }, { 37, 14, 1.0, kBlue } };
+    for (const auto& f : people) {
+        const qreal head = 14 * f.size;
+        p.setPen(outline(1.5));
+        p.setBrush(f.shirt);
+        p.drawRoundedRect(QRectF(f.x - 14 * f.size, f.y + head + 2, 28 * f.size, s.height() - f.y - head - 4),
+            8 * f.size, 8 * f.size);
+        p.setBrush(QColor(0xf1, 0xc2, 0x9a));
+        p.drawEllipse(QRectF(f.x - head / 2, f.y, head, head));
+    }
+}
+
+void cardComputer(QPainter& p, const QSizeF& s)
+{
+    box(p, QRectF(8, 4, s.width() - 16, 44), kGrey, 4);
+    QLinearGradient screen(0, 8, 0, 42);
+    screen.setColorAt(0, kInk.lighter(160));
+    screen.setColorAt(1, kInk);
+    p.setBrush(screen);
+    p.drawRect(QRectF(14, 9, s.width() - 28, 34));
+    lines(p, 19, 50, 16, 4, 6, kPaper);
+    box(p, QRectF(30, 48, s.width() - 60, 6), kDarkGrey, 1);
+    box(p, QRectF(4, 58, s.width() - 8, 12), kGrey, 3);
+    p.setPen(QPen(kDarkGrey, 1));
+    for (qreal x = 9; x < s.width() - 8; x += 6)
+        p.drawLine(QPointF(x, 61), QPointF(x, 67));
+}
+
+void cardCar(QPainter& p, const QSizeF& s)
+{
+    QPainterPath body;
+    body.moveTo(3, 27);
+    body.lineTo(3, 18);
+    body.lineTo(18, 15);
+    body.lineTo(27, 5);
+    body.lineTo(52, 5);
+    body.lineTo(61, 15);
+    body.lineTo(71, 17);
+    body.lineTo(71, 27);
+    body.closeSubpath();
+    p.setPen(outline(1.5));
+    p.setBrush(kRed);
+    p.drawPath(body);
+    p.setBrush(kPaper.darker(105));
+    p.drawRect(QRectF(29, 8, 10, 7));
+    p.drawRect(QRectF(42, 8, 10, 7));
+    p.setBrush(kOutline);
+    for (qreal x : { 18.0, 56.0 })
+        p.drawEllipse(QPointF(x, s.height() - 8), 7, 7);
+    p.setBrush(kGrey);
+    for (qreal x : { 18.0, 56.0 })
+        p.drawEllipse(QPointF(x, s.height() - 8), 3, 3);
+}
+
+void cardDiskette(QPainter& p, const QSizeF& s)
+{
+    const qreal side = s.height() - 4;
+    const QRectF d((s.width() - side) / 2, 2, side, side);
+    box(p, d, kInk, 2);
+    box(p, QRectF(d.left() + 12, d.top(), side - 24, 16), kGrey, 1);
+    p.setBrush(kDarkGrey);
+    p.drawRect(QRectF(d.left() + side - 22, d.top() + 3, 6, 10));
+    box(p, QRectF(d.left() + 6, d.top() + 22, side - 12, side - 24), kPaper, 1);
+    lines(p, d.left() + 10, d.right() - 10, d.top() + 29, 3, 6);
+}
+
+struct CardPicture {
+    const char* name;
+    int width, height;
+    void (*draw)(QPainter&, const QSizeF&);
+};
+
+const CardPicture kCardPictures[] = {
+    { "WORLD.BMP", 74, 74, cardGlobe },
+    { "CITYSCAP.BMP", 77, 65, cardCity },
+    { "PEOPLE.BMP", 74, 70, cardPeople },
+    { "COMPUTER.BMP", 74, 74, cardComputer },
+    { "CAR.BMP", 74, 37, cardCar },
+    { "DISKETTE.BMP", 74, 54, cardDiskette },
+};
+
+// Drawn in full colour on white, then reduced to 256 colours: an uncompressed 8-bit BMP.
+bool writeCardPicture(const QString& folder, const CardPicture& c)
+{
+    QImage img(c.width, c.height, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        c.draw(p, QSizeF(c.width, c.height));
+    }
+    QImage indexed = img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    constexpr int kDotsPerMetreAt72Dpi = 2835;
+    indexed.setDotsPerMeterX(kDotsPerMetreAt72Dpi);
+    indexed.setDotsPerMeterY(kDotsPerMetreAt72Dpi);
+    return indexed.save(QDir(folder).filePath(QString::fromLatin1(c.name)), "BMP");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -847,6 +1003,8 @@ int main(int argc, char** argv)
     QImageWriter jpeg(out.filePath(QStringLiteral("pictures/125021.JPG")), "jpeg");
     jpeg.setQuality(88);
     ok = jpeg.write(menuPicture()) && ok;
+    for (const CardPicture& c : kCardPictures)
+        ok = writeCardPicture(out.filePath(QStringLiteral("pictures")), c) && ok;
     if (!ok)
         std::fprintf(stderr, "draw_resources: could not write every file\n");
     return ok ? 0 : 1;

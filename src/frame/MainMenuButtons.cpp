@@ -4,6 +4,7 @@
 #include "contacts/Contacts.h"
 #include "data/Globals.h"
 #include "frame/ProgramPictures.h"
+#include "labels/Labels.h"
 #include "letters/Letters.h"
 #include "orders/Orders.h"
 #include "transfer/Transfer.h"
@@ -80,7 +81,7 @@ const std::array<PictureButtonDef, 8> picture { {
     { "EDIT.ICO", u"Monthly Drafts", u"M", u"CASH1.WAV", u"CASH1.WAV", 0x60C3, panelAt(3),
         nullptr }, // MONTHLYDRAFTS
     { "RENDER~1.ICO", u"Print Business Cards And Return Address Labels", u"B", u"Click.WAV", u"Click.WAV",
-        0x60C3, panelAt(4), nullptr }, // BROWSEPRINTBUSINESSCARDS
+        0x60C3, panelAt(4), labels::BROWSEPRINTBUSINESSCARDS },
     { "INFO.ICO", u"", u"Information", u"", u"", 0x7000, panelAt(5), nullptr }, // INFORMATION
     { "EXIT.ICO", u"", u"EXIT", u"Click.WAV", u"OPEN.WAV", 0x60C3, panelAt(7), nullptr, true },
     { "WORDDOC.ICO", u"", u"Word Processing", u"Click.WAV", u"Click.WAV", 0x6043, panelAt(6),

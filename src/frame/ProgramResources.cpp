@@ -52,6 +52,11 @@ QPixmap programPixmap(const QString& name)
     if (plain.endsWith(QLatin1String(".JPG"), Qt::CaseInsensitive)
         || plain.endsWith(QLatin1String(".JPEG"), Qt::CaseInsensitive))
         return QPixmap::fromImage(programPicture(plain));
+    // The business cards' pictures.
+    if (plain.endsWith(QLatin1String(".BMP"), Qt::CaseInsensitive)) {
+        const QString path = resourcePath(QStringLiteral(":/pictures"), plain);
+        return path.isEmpty() ? QPixmap() : QPixmap(path, "BMP");
+    }
     return {};
 }
 

@@ -202,7 +202,7 @@ TEST_F(FrameMainMenu, PictureButtonsWithoutTheirProcedureAreDisabledWithTheirTip
         { "Check Register Reprint Checks", "Check Register Reprint Checks", false },
         { "Monthly Drafts", "Monthly Drafts", false },
         { "Print Business Cards And Return Address Labels", "Print Business Cards And Return Address Labels",
-            false },
+            true },
         { "Information", "", false },
         { "EXIT", "", true },
         { "Word Processing", "", false },
@@ -222,6 +222,18 @@ TEST_F(FrameMainMenu, PictureButtonsWithoutTheirProcedureAreDisabledWithTheirTip
         click(user, pictureButton(menu, QStringLiteral("Monthly Drafts")));
         EXPECT_TRUE(sounds.played().isEmpty());
         EXPECT_EQ(user.openWindowNames(), QStringList({ kWindow }));
+        menu.press("E&xit");
+    });
+}
+
+TEST_F(FrameMainMenu, TheBusinessCardsButtonOpensThePrintingMenu)
+{
+    runMenu([](ScriptedUser& user, WindowDriver& menu) {
+        click(user, pictureButton(menu, QStringLiteral("Print Business Cards And Return Address Labels")));
+        WindowDriver cards = user.window(QStringLiteral("BROWSEPRINTBUSINESSCARDS$QUICKWINDOW"));
+        EXPECT_EQ(cards.title(), QStringLiteral("Printing Menu"));
+        cards.press("Close");
+        EXPECT_TRUE(user.isOpen(kWindow));
         menu.press("E&xit");
     });
 }

@@ -1,5 +1,6 @@
 #include "frame/ProgramResources.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 // Every icon the main menu asks for by name must be there.
@@ -55,4 +56,32 @@ TEST(FrameResources, PixmapsComeByKindOfName)
     EXPECT_FALSE(frame::programPixmap("~PC04.ICO").isNull());
     EXPECT_TRUE(frame::programPixmap("Click.WAV").isNull());
     EXPECT_TRUE(frame::programPixmap("NOSUCH.ICO").isNull());
+}
+
+// The business cards' pictures, by the names the card styles ask for: 8-bit uncompressed
+// bitmaps at 72 dpi in the sizes the styles were designed for.
+TEST(FrameResources, TheCardPicturesAreEightBitBitmapsAtTheirSizes)
+{
+    struct Case {
+        const char* name;
+        int width, height;
+    };
+    const Case cases[] = { { "WORLD.BMP", 74, 74 }, { "CITYSCAP.BMP", 77, 65 }, { "PEOPLE.BMP", 74, 70 },
+        { "COMPUTER.BMP", 74, 74 }, { "CAR.BMP", 74, 37 }, { "world.bmp", 74, 74 },
+        { "DISKETTE.BMP", 74, 54 } };
+    for (const Case& c : cases) {
+        const QPixmap picture = frame::programPixmap(c.name);
+        EXPECT_EQ(picture.size(), QSize(c.width, c.height)) << c.name;
+        QFile file(frame::resourcePath(":/pictures", c.name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+        const QByteArray bytes = file.read(54);
+        ASSERT_EQ(bytes.size(), 54) << c.name;
+        auto u16 = [&](int at) { return quint8(bytes[at]) | quint8(bytes[at + 1]) << 8; };
+        auto u32 = [&](int at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
+        EXPECT_EQ(bytes.left(2), QByteArray("BM")) << c.name;
+        EXPECT_EQ(u16(28), 8) << c.name << ": bits per pixel";
+        EXPECT_EQ(u32(30), 0u) << c.name << ": compression";
+        EXPECT_EQ(u32(38), 2835u) << c.name << ": 72 dpi across";
+        EXPECT_EQ(u32(42), 2835u) << c.name << ": 72 dpi down";
+    }
 }

@@ -23,6 +23,7 @@ struct PageItem {
     Mils indent; // text: distance kept from the aligned edge
     Mils pen; // lines and boxes
     QColor fill; // boxes: invalid for none
+    QColor border; // lines and boxes: invalid for black
     QString text; // text: what is shown; image: the picture's name
 };
 

@@ -1,5 +1,7 @@
 #include "runtime/report/PageRenderer.h"
 
+#include "runtime/ui/Pictures.h"
+
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -36,11 +38,11 @@ void useMils(QPainter& painter, double dotsPerInchX, double dotsPerInchY, double
     painter.scale(dotsPerInchX * zoom / 1000.0, dotsPerInchY * zoom / 1000.0);
 }
 
-QPen PageRenderer::penFor(QPainter& painter, Mils width) const
+QPen PageRenderer::penFor(QPainter& painter, Mils width, const QColor& colour) const
 {
     // Thinner than one dot of the device: a hairline, one dot wide.
     const double dots = width.value() * painter.transform().m11();
-    QPen pen(Qt::black);
+    QPen pen(colour.isValid() ? colour : QColor(Qt::black));
     pen.setWidthF(dots < 1.0 ? 0.0 : width.value());
     return pen;
 }
@@ -48,8 +50,9 @@ QPen PageRenderer::penFor(QPainter& painter, Mils width) const
 const QImage& PageRenderer::image(const QString& name)
 {
     auto it = images_.find(name);
+    // By the name the report gives it, as the program finds its pictures ("WORLD.BMP").
     if (it == images_.end())
-        it = images_.insert(name, QImage(name));
+        it = images_.insert(name, loadPicture(name).toImage());
     return *it;
 }
 
@@ -89,12 +92,12 @@ void PageRenderer::draw(QPainter& painter, int index)
                 drawText(painter, item);
             break;
         case PageItemKind::Line:
-            painter.setPen(penFor(painter, item.pen));
+            painter.setPen(penFor(painter, item.pen, item.border));
             painter.drawLine(QPointF(item.rect.x.value(), item.rect.y.value()),
                 QPointF(item.rect.right().value(), item.rect.bottom().value()));
             break;
         case PageItemKind::Box:
-            painter.setPen(penFor(painter, item.pen));
+            painter.setPen(penFor(painter, item.pen, item.border));
             painter.setBrush(item.fill.isValid() ? QBrush(item.fill) : QBrush(Qt::NoBrush));
             painter.drawRect(rectOf(item.rect));
             painter.setBrush(Qt::NoBrush);

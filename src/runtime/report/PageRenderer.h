@@ -25,7 +25,7 @@ public:
 
 private:
     void drawText(QPainter& painter, const PageItem& item);
-    QPen penFor(QPainter& painter, Mils width) const;
+    QPen penFor(QPainter& painter, Mils width, const QColor& colour) const;
     const QImage& image(const QString& name);
 
     const PageQueue& pages_;

@@ -1,5 +1,6 @@
 #include "runtime/report/Report.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rt {
@@ -139,7 +140,8 @@ void Report::printFlowing(const PreparedBand& prepared)
         completePage();
         startPage();
     }
-    printAt(prepared, { def_.area.x + cursorX_, def_.area.y + cursorY_ });
+    const MilsPoint origin { def_.area.x + cursorX_, def_.area.y + cursorY_ };
+    printAt(prepared, origin, band.clipsAtRightEdge ? std::optional<Mils>(origin.x + width) : std::nullopt);
     cursorX_ += width;
     if (rowHeight_ < height)
         rowHeight_ = height;
@@ -169,14 +171,16 @@ void Report::completePage()
     page_.reset();
 }
 
-void Report::printAt(const PreparedBand& band, MilsPoint origin)
+void Report::printAt(const PreparedBand& band, MilsPoint origin, std::optional<Mils> rightEdge)
 {
     const MilsPoint at = origin + offset_;
+    if (rightEdge)
+        *rightEdge += offset_.x;
     for (const Prepared& c : band.controls)
-        placeControl(c, at);
+        placeControl(c, at, rightEdge);
 }
 
-void Report::placeControl(const Prepared& p, MilsPoint origin)
+void Report::placeControl(const Prepared& p, MilsPoint origin, std::optional<Mils> rightEdge)
 {
     const ReportControl& c = *p.control;
     PageItem item;
@@ -202,7 +206,9 @@ void Report::placeControl(const Prepared& p, MilsPoint origin)
             item.rect.width = *c.width();
             item.rect.height = *c.height();
         }
-        if (c.width() && !item.wrap)
+        if (rightEdge && item.rect.right() > *rightEdge)
+            item.rect.width = std::max(Mils(), *rightEdge - item.rect.x);
+        if ((c.width() || rightEdge) && !item.wrap)
             cutToWidth(
                 item.text, [&](const QString& t) { return metrics_.advance(p.font, font, t); },
                 (item.rect.width - item.indent).value());
@@ -216,8 +222,11 @@ void Report::placeControl(const Prepared& p, MilsPoint origin)
                                                         : PageItemKind::Image;
         item.rect.width = c.width().value_or(Mils());
         item.rect.height = c.height().value_or(Mils());
+        if (rightEdge && item.rect.right() > *rightEdge)
+            item.rect.width = std::max(Mils(), *rightEdge - item.rect.x);
         item.pen = c.pen();
         item.fill = c.fillColour();
+        item.border = c.borderColour();
         item.text = c.text();
         break;
     }

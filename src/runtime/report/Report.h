@@ -61,8 +61,8 @@ private:
 
     PreparedBand prepare(const ReportBand& band);
     void printFlowing(const PreparedBand& band);
-    void printAt(const PreparedBand& band, MilsPoint origin);
-    void placeControl(const Prepared& c, MilsPoint origin);
+    void printAt(const PreparedBand& band, MilsPoint origin, std::optional<Mils> rightEdge = {});
+    void placeControl(const Prepared& c, MilsPoint origin, std::optional<Mils> rightEdge);
     void startPage();
     void completePage();
     void nextRow();

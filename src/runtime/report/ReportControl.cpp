@@ -123,6 +123,12 @@ ReportControl& ReportControl::fill(QColor colour)
     return *this;
 }
 
+ReportControl& ReportControl::border(QColor colour)
+{
+    border_ = colour;
+    return *this;
+}
+
 ReportControl& ReportControl::penWidth(int thousandths)
 {
     pen_ = Mils(thousandths);

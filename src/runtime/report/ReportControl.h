@@ -53,6 +53,8 @@ public:
     // Right or centre; the indent keeps the text that far from the aligned edge.
     ReportControl& align(Align a, int indent = 0);
     ReportControl& fill(QColor colour);
+    // The pen's colour of a line or a box; black when not set.
+    ReportControl& border(QColor colour);
     ReportControl& penWidth(int thousandths);
 
     ReportControlKind kind() const { return kind_; }
@@ -67,6 +69,7 @@ public:
     Align alignment() const { return align_; }
     Mils indent() const { return indent_; }
     const QColor& fillColour() const { return fill_; }
+    const QColor& borderColour() const { return border_; }
     Mils pen() const { return pen_; }
 
     // What the control shows now: its constant, its variable through the picture, or the
@@ -91,6 +94,7 @@ private:
     Align align_ = Align::Left;
     Mils indent_;
     QColor fill_;
+    QColor border_;
     Mils pen_ { 1 };
 };
 

@@ -21,6 +21,9 @@ struct ReportBand {
     MilsRect rect;
     // The band never prints lower than this, whatever its height was set to.
     Mils minimumHeight;
+    // What would reach past the band's right edge is cut there, so that one label's
+    // contents never print onto the next label beside it.
+    bool clipsAtRightEdge = false;
     std::vector<ReportControl> controls;
 
     ReportBand& at(int x, int y, int width, int height)

@@ -12,10 +12,11 @@ namespace {
 const QString kDesktopSans = QStringLiteral("<desktop sans>");
 
 // Definition family (case-insensitive) -> installed family.
-const std::array<std::pair<const char*, const char*>, 15> kFamilies { {
+const std::array<std::pair<const char*, const char*>, 16> kFamilies { {
     { "Arial", "Liberation Sans" }, { "Helvetica", "Liberation Sans" },
     { "Times New Roman", "Liberation Serif" }, { "Times", "Liberation Serif" },
-    { "Courier New", "Liberation Mono" }, { "Courier", "Liberation Mono" }, { "Fixedsys", "Liberation Mono" },
+    { "MS Serif", "Liberation Serif" }, { "Courier New", "Liberation Mono" },
+    { "Courier", "Liberation Mono" }, { "Fixedsys", "Liberation Mono" },
     { "MS Sans Serif", "<desktop sans>" }, { "System", "<desktop sans>" }, { "MICR 010 BT", kMicrFamily },
     { "MICR 012 BT", kMicrFamily }, { "MICR 013 BT", kMicrFamily },
     { "Symbol", "<desktop sans>" }, // its texts are converted to Unicode signs

@@ -60,6 +60,8 @@ struct ListButtons {
     int prevTag = 0;
     int showTagged = 0;
     int search = 0;
+    // Inserts a new record that starts as a copy of the highlighted one.
+    int copy = 0;
 };
 
 // A list that shows a total keeps it by a walk of its own over the view.

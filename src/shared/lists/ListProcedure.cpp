@@ -203,6 +203,8 @@ void ListProcedure::onButton(int button)
     const ListButtons& b = def_.buttons;
     if (button == b.insert)
         FormCallRoutine(InsertRecord);
+    else if (button == b.copy)
+        FormCallRoutine(InsertRecord, true);
     else if (button == b.change)
         FormCallRoutine(ChangeRecord);
     else if (button == b.remove)
@@ -407,12 +409,17 @@ void ListProcedure::selectAndClose(std::int32_t outcome)
     window().post(rt::EventKind::CloseWindow);
 }
 
-void ListProcedure::FormCallRoutine(std::int32_t request)
+void ListProcedure::FormCallRoutine(std::int32_t request, bool copy)
 {
     if (!def_.recordForm)
         return;
-    if (request == InsertRecord)
+    if (request == InsertRecord && copy) {
+        const rt::RecordBuffer highlighted = def_.file->buffer();
         def_.file->clear();
+        def_.file->buffer() = highlighted;
+    } else if (request == InsertRecord) {
+        def_.file->clear();
+    }
     frame_.EntryRequest = request;
 
     source_.close();

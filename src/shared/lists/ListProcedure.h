@@ -98,7 +98,8 @@ private:
     void setThumbAfterMove(bool reachedStart, bool reachedEnd);
 
     // buttons
-    void FormCallRoutine(std::int32_t request);
+    // A copy inserts with the highlighted record left in the buffer, no record current.
+    void FormCallRoutine(std::int32_t request, bool copy = false);
     void searchCall();
     void tagHighlighted(bool tag);
     void tagEveryRecord(bool tag);

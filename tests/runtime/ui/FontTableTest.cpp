@@ -18,10 +18,10 @@ TEST(UiFonts, DefinitionFamiliesMapToInstalledOnes)
         QString to;
     };
     for (const Case& c : { Case { "Arial", "Liberation Sans" }, Case { "arial", "Liberation Sans" },
-             Case { "Times New Roman", "Liberation Serif" }, Case { "Courier New", "Liberation Mono" },
-             Case { "MS Sans Serif", desktop }, Case { "System", desktop },
-             Case { "Americana XBdCn BT", "Liberation Sans" }, Case { "Lucida Console", "Liberation Mono" },
-             Case { "Book Antiqua", "Liberation Serif" } }) {
+             Case { "Times New Roman", "Liberation Serif" }, Case { "MS Serif", "Liberation Serif" },
+             Case { "Courier New", "Liberation Mono" }, Case { "MS Sans Serif", desktop },
+             Case { "System", desktop }, Case { "Americana XBdCn BT", "Liberation Sans" },
+             Case { "Lucida Console", "Liberation Mono" }, Case { "Book Antiqua", "Liberation Serif" } }) {
         EXPECT_EQ(installedFamily(c.from), c.to) << c.from;
     }
     // The stand-ins are really there.
