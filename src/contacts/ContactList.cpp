@@ -92,7 +92,7 @@ std::vector<Door> doors()
         { InvoiceIcon, {}, 4 }, // SELECTCOMPANY
         { EnvelopeIcon, {}, 4 }, // SELECTCOMPANYENVELOPE
         { GenealogyIcon, {} }, // GENEALOGY
-        { WordProcessorIcon, {} }, // WORD
+        { WordProcessorIcon, letters::WORD },
         { LabelsButton, {} }, // LABELSORTWINDOW
         { PhonesButton, PHONES },
         { HelpButton, helpOnTheContactList },
