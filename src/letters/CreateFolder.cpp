@@ -32,14 +32,14 @@ rt::WindowDef createFolderWindow(QString& DirectoryToCreate)
     w.name = QStringLiteral("CREATEFOLDER$WINDOW");
     w.title = QStringLiteral("Create A New Folder Or Directory");
     w.font = rt::FontDef { QStringLiteral("Arial"), 8 };
-    w.size = rt::DluSize { 200, 56 };
+    w.size = rt::DluSize { 240, 52 };
     w.add(ControlDef::entry(
         rt::bindText(DirectoryToCreate, QStringLiteral("DirectoryToCreate"), kDirectoryWidth))
               .tip(QStringLiteral("Directory To Create"))
-              .at(8, 18, 184, 12));
+              .at(8, 18, 224, 12));
     w.add(
-        ControlDef::prompt(QStringLiteral("Directory To Create")).labelFor(DirectoryEntry).at(8, 6, 184, 10));
-    w.add(ControlDef::button(QStringLiteral("Create Directory")).isDefault().at(62, 36, 76, 14));
+        ControlDef::prompt(QStringLiteral("Directory To Create")).labelFor(DirectoryEntry).at(8, 6, 224, 10));
+    w.add(ControlDef::button(QStringLiteral("Create Directory")).isDefault().at(82, 34, 76, 14));
     return w;
 }
 

@@ -19,11 +19,14 @@ int iconSize()
     return QApplication::style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
 }
 
-// The style has no printer of its own: the desktop theme's, else a plain page.
+// The style has no printer of its own: the desktop theme's, else the one of Qt's print
+// preview (there once Qt's printing is linked), else a plain page.
 QPixmap printIcon()
 {
-    const QIcon page = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
-    return QIcon::fromTheme(QStringLiteral("document-print"), page).pixmap(iconSize(), iconSize());
+    QIcon qtPrinter(QStringLiteral(":/qt-project.org/dialogs/qprintpreviewdialog/images/printer-32.png"));
+    if (qtPrinter.availableSizes().isEmpty())
+        qtPrinter = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+    return QIcon::fromTheme(QStringLiteral("document-print"), qtPrinter).pixmap(iconSize(), iconSize());
 }
 
 QPixmap standardIcon(const QString& which)
