@@ -45,13 +45,8 @@ rt::WindowDef createFolderWindow(QString& DirectoryToCreate)
 
 void tell(const QString& text)
 {
-    rt::MessageRequest box;
-    box.caption = QStringLiteral("Directory Creation Error");
-    box.text = text;
-    box.icon = rt::MessageIcon::Information;
-    box.buttons = rt::ButtonOk;
-    box.defaultButton = rt::ButtonOk;
-    rt::showMessage(box);
+    rt::showMessage({ QStringLiteral("Directory Creation Error"), text, rt::MessageIcon::Information,
+        rt::ButtonOk, rt::ButtonOk });
 }
 
 bool isInside(const QString& path, const QString& folder)

@@ -37,13 +37,9 @@ const QString kLetterTypes = QStringLiteral("OpenDocument Text|*.odt|HTML Docume
 
 void tellSaveFailed(const QString& path, const QString& why)
 {
-    rt::MessageRequest box;
-    box.caption = kSaveAsTitle;
-    box.text = QStringLiteral("The letter was not saved to %1.\n%2").arg(QDir::toNativeSeparators(path), why);
-    box.icon = rt::MessageIcon::Exclamation;
-    box.buttons = rt::ButtonOk;
-    box.defaultButton = rt::ButtonOk;
-    rt::showMessage(box);
+    rt::showMessage({ kSaveAsTitle,
+        QStringLiteral("The letter was not saved to %1.\n%2").arg(QDir::toNativeSeparators(path), why),
+        rt::MessageIcon::Exclamation, rt::ButtonOk, rt::ButtonOk });
 }
 
 } // namespace

@@ -172,13 +172,10 @@ private:
     {
         if (!letter_.hasUnsavedEdits())
             return true;
-        rt::MessageRequest box;
-        box.caption = QStringLiteral("Word Processing");
-        box.text = QStringLiteral("This letter has changes that are not saved.  Do you want to save it?");
-        box.icon = rt::MessageIcon::Question;
-        box.buttons = rt::ButtonYes | rt::ButtonNo | rt::ButtonCancel;
-        box.defaultButton = rt::ButtonYes;
-        switch (rt::showMessage(box)) {
+        const int answer = rt::showMessage({ QStringLiteral("Word Processing"),
+            QStringLiteral("This letter has changes that are not saved.  Do you want to save it?"),
+            rt::MessageIcon::Question, rt::ButtonYes | rt::ButtonNo | rt::ButtonCancel, rt::ButtonYes });
+        switch (answer) {
         case rt::ButtonYes: {
             QString FileName;
             return letter_.SaveAs(FileName);
