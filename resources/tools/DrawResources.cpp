@@ -350,6 +350,25 @@ void information(QPainter& p)
     p.drawRoundedRect(QRectF(21, 20, 6, 17), 2, 2);
 }
 
+// View: a page with a green arrow curving back over it, to turn to the page chosen.
+void backTrack(QPainter& p)
+{
+    page(p, QRectF(13, 4, 28, 38));
+    lines(p, 18, 36, 14, 5, 5);
+    QPainterPath arrow;
+    arrow.moveTo(38, 40);
+    arrow.cubicTo(38, 24, 26, 22, 16, 24);
+    arrow.lineTo(16, 18);
+    arrow.lineTo(4, 28);
+    arrow.lineTo(16, 38);
+    arrow.lineTo(16, 32);
+    arrow.cubicTo(24, 30, 30, 32, 30, 40);
+    arrow.closeSubpath();
+    p.setPen(outline());
+    p.setBrush(kGreen);
+    p.drawPath(arrow);
+}
+
 void exitDoor(QPainter& p)
 {
     box(p, QRectF(6, 4, 22, 40), QColor(0x8d, 0x5a, 0x2b), 2);
@@ -723,6 +742,7 @@ const Icon kIcons[] = {
     { "INFO.ICO", information },
     { "EXIT.ICO", exitDoor },
     { "WORDDOC.ICO", [](QPainter& p) { document(p, QStringLiteral("W")); } },
+    { "BACKTR~1.ICO", backTrack },
     // the contact form
     { "FINDER.ICO", magnifier },
     { "FONTS.ICO", fonts },

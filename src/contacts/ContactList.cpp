@@ -104,7 +104,7 @@ std::vector<Door> doors()
         { InvoiceIcon, companySelectors().forInvoices, 4 },
         { EnvelopeIcon, companySelectors().forEnvelopes, 4 },
         { GenealogyIcon, {} }, // GENEALOGY
-        { WordProcessorIcon, {} }, // WORD
+        { WordProcessorIcon, letters::WORD },
         { LabelsButton, labels::LABELSORTWINDOW },
         { PhonesButton, PHONES },
         { HelpButton, helpOnTheContactList },

@@ -198,10 +198,8 @@ private:
         c_.pageSetupButton = small("CONFIG.ICO", "", 2);
         c_.paragraphButton = small("EDIT.ICO", "", 3);
         c_.printButton = small("PC04.ICO", "", 4);
-        // Folders come with the letter editor; until then the button says what it will do.
         c_.folderButton = add(ControlDef::button(QStringLiteral("Create A New Folder"))
                                   .tip(QStringLiteral("Create A New Folder"))
-                                  .disabled()
                                   .at(8 + 5 * 22, 22, 84, 18),
             tab);
         c_.letter = add(ControlDef::panel().at(8, 42, kWidth - 16, 182), tab);
@@ -278,12 +276,7 @@ private:
                 { [](int) { return 1; }, [](const QString&) {}, [](const QString&) { return 0; } });
         letter_.LoadBlob(data::MAIL, kLetterBlob);
         letter_.SetMenuPersistanceName(QStringLiteral("RichXBlob"));
-        letter_.SetCoolBars(false);
-        letter_.SetShowToolBar(true);
-        letter_.SetShowFormatBar(true);
-        letter_.SetShowRuler(true);
-        letter_.SetShowStatusBar(true);
-        letter_.SetSpellChecker(false);
+        letter_.SetLetterFormBars();
         f.refresh();
     }
 
@@ -329,6 +322,8 @@ private:
             letter_.ParagraphDialog();
         } else if (control == c_.printButton) {
             letter_.Print(1);
+        } else if (control == c_.folderButton) {
+            f.call(letters::CREATEFOLDER);
         }
     }
 

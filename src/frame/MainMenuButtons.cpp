@@ -58,7 +58,7 @@ const std::array<ToolbarButtonDef, 16> toolbar { {
     { 14, u"Windows File Manager", "FILES04.ICO", runFileManager },
     { 15, u"Invoice Files", "PAGE.ICO", chooseCompanyForInvoices },
     { 16, u"Paint Brush", "PBRUSH4.ICO", runPaintProgram },
-    { 17, u"Word Processor", "NOTE17.ICO", nullptr }, // WORD
+    { 17, u"Word Processor", "NOTE17.ICO", letters::WORD },
     { 18, u"Help - Print Manual", "HELP.ICO", openHelp },
     { 19, u"Telephone Area Codes", "PHONE10.ICO", contacts::AREACODES },
     { 20, u"Zip Codes", "MAIL16B.ICO", contacts::ZIPCODE },
@@ -82,10 +82,10 @@ const std::array<PictureButtonDef, 8> picture { {
         nullptr }, // MONTHLYDRAFTS
     { "RENDER~1.ICO", u"Print Business Cards And Return Address Labels", u"B", u"Click.WAV", u"Click.WAV",
         0x60C3, panelAt(4), labels::BROWSEPRINTBUSINESSCARDS },
-    { "INFO.ICO", u"", u"Information", u"", u"", 0x7000, panelAt(5), nullptr }, // INFORMATION
+    { "INFO.ICO", u"", u"Information", u"", u"", 0x7000, panelAt(5), letters::INFORMATION },
     { "EXIT.ICO", u"", u"EXIT", u"Click.WAV", u"OPEN.WAV", 0x60C3, panelAt(7), nullptr, true },
     { "WORDDOC.ICO", u"", u"Word Processing", u"Click.WAV", u"Click.WAV", 0x6043, panelAt(6),
-        nullptr }, // WORD
+        letters::WORD },
 } };
 
 } // namespace

@@ -1,10 +1,15 @@
 #include "letters/RichX.h"
 
+#include "data/DataFilePaths.h"
 #include "runtime/storage/DataFile.h"
+#include "runtime/ui/FileDialog.h"
 #include "runtime/ui/MessageBox.h"
 #include "runtime/ui/Window.h"
 #include "shared/procedure/ProgramEnd.h"
 
+#include <QDir>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace letters {
@@ -25,6 +30,16 @@ void refuseWithoutControl()
     box.defaultButton = rt::ButtonAbort;
     if (rt::showMessage(box) == rt::ButtonAbort)
         shared::AbortProgram(box.text);
+}
+
+const QString kSaveAsTitle = QStringLiteral("Save As");
+const QString kLetterTypes = QStringLiteral("OpenDocument Text|*.odt|HTML Documents|*.htm;*.html");
+
+void tellSaveFailed(const QString& path, const QString& why)
+{
+    rt::showMessage({ kSaveAsTitle,
+        QStringLiteral("The letter was not saved to %1.\n%2").arg(QDir::toNativeSeparators(path), why),
+        rt::MessageIcon::Exclamation, rt::ButtonOk, rt::ButtonOk });
 }
 
 } // namespace
@@ -53,6 +68,7 @@ void RichX::Destroy()
     OwnerWindow = nullptr;
     FEQ = 0;
     Created = false;
+    savedRevision_ = -1;
 }
 
 void RichX::LoadBlob(rt::DataFile& file, int blob)
@@ -120,6 +136,16 @@ void RichX::SetSpellChecker(std::int16_t flag)
     setFlag("SpellChecker", flag);
 }
 
+void RichX::SetLetterFormBars()
+{
+    SetCoolBars(false);
+    SetShowToolBar(true);
+    SetShowFormatBar(true);
+    SetShowRuler(true);
+    SetShowStatusBar(true);
+    SetSpellChecker(false);
+}
+
 void RichX::FindReplace(std::int32_t findOnly)
 {
     int FindOnly = findOnly;
@@ -152,15 +178,39 @@ void RichX::Print(std::int32_t showDialog)
         control_->Print(ShowDialog);
 }
 
-void RichX::SaveAs(QString& fileName)
+bool RichX::SaveAs(QString& fileName)
 {
-    if (Created && control_)
-        control_->SaveAs(fileName);
+    if (!Created || !control_)
+        return false;
+    QString FileName = fileName.trimmed();
+    if (FileName.isEmpty()) {
+        const auto chosen
+            = rt::askFileName({ kSaveAsTitle, kLetterTypes, data::dataFolderPath() + u'/', true, true });
+        if (!chosen)
+            return false;
+        FileName = *chosen;
+    }
+    // A letter written over a data file would destroy the file.
+    if (data::isDataFilePath(FileName)) {
+        tellSaveFailed(FileName, QStringLiteral("That is a data file of the program."));
+        return false;
+    }
+    if (!control_->SaveAs(FileName)) {
+        tellSaveFailed(FileName, control_->saveError());
+        return false;
+    }
+    savedRevision_ = control_->editor()->document()->revision();
+    return true;
 }
 
 bool RichX::isModified() const
 {
     return Created && control_ && control_->isModified();
+}
+
+bool RichX::hasUnsavedEdits() const
+{
+    return isModified() && control_->editor()->document()->revision() != savedRevision_;
 }
 
 } // namespace letters

@@ -47,13 +47,21 @@ public:
     void PageSetup();
     void ParagraphDialog();
     void Print(std::int32_t showDialog);
-    void SaveAs(QString& fileName);
+    // An empty name asks for one in the save dialog, on the data folder; true when the
+    // letter was written. A refused or failed save has been told to the user.
+    bool SaveAs(QString& fileName);
+
+    // What both letter forms set once the letter is loaded: every bar shown but the cool
+    // bars, and no spell checker.
+    void SetLetterFormBars();
 
     // Any nonzero flag becomes the OLE true (-1); zero stays false.
     static void BoolToOle(std::int16_t& flag);
 
     // The letter was edited since it was last loaded.
     bool isModified() const;
+    // Edited, and not saved to disk since the last edit.
+    bool hasUnsavedEdits() const;
     // The hosted control; nullptr until created.
     rt::RichTextControl* control() const { return Created ? control_.data() : nullptr; }
 
@@ -65,6 +73,7 @@ private:
     void setFlag(const char* property, std::int16_t flag);
 
     QPointer<rt::RichTextControl> control_;
+    int savedRevision_ = -1; // the document's revision last saved to disk
 };
 
 } // namespace letters

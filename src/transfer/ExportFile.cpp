@@ -3,9 +3,8 @@
 // user's old file as it was.
 #include "transfer/LineFile.h"
 
-#include "data/Catalogue.h"
+#include "data/DataFilePaths.h"
 #include "data/Globals.h"
-#include "runtime/storage/DataFolder.h"
 #include "runtime/storage/ErrorState.h"
 #include "runtime/storage/FaultInjection.h"
 #include "runtime/ui/FileDialog.h"
@@ -32,29 +31,6 @@ ExportFile& exportFile()
 {
     static ExportFile f;
     return f;
-}
-
-// The path with every link resolved, also for a file not yet there.
-QString resolvedPath(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.exists())
-        return info.canonicalFilePath();
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return folder.isEmpty() ? info.absoluteFilePath() : folder + u'/' + info.fileName();
-}
-
-// A data file of the program, the tag file among them, or any ".TPS" file of the data folder.
-bool isDataFile(const QString& path)
-{
-    const QString target = resolvedPath(path);
-    for (rt::DataFile* file : data::allFiles())
-        if (resolvedPath(file->path()) == target)
-            return true;
-    const QString folder = QFileInfo(rt::dataFilePath(QStringLiteral("x"))).absolutePath();
-    const QFileInfo info(target);
-    return info.suffix().compare(QLatin1String("TPS"), Qt::CaseInsensitive) == 0
-        && QFileInfo(info.absolutePath()).canonicalFilePath() == QFileInfo(folder).canonicalFilePath();
 }
 
 void placePiece(const QString& piece)
@@ -91,7 +67,7 @@ std::uint8_t CreateExportFile(const QString& name)
         path = *chosen;
     }
     data::globals().ImportExportFileName = path;
-    if (isDataFile(path)) {
+    if (data::isDataFilePath(path)) {
         showFileError(QStringLiteral("Cannot CREATE"), path, injectedError(rt::AccessDenied), rt::ButtonOk,
             rt::ButtonOk);
         return 0;

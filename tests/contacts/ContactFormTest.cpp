@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -258,6 +259,30 @@ TEST_F(ContactFormFixture, ALetterOnlyEditIsSavedByOkAndAskedAboutOnClose)
     });
 }
 
+// A folder made for the letter from the form: the letter and its edits stay, and closing
+// still asks about them.
+TEST_F(ContactFormFixture, ANewFolderFromTheLetterTabKeepsTheEditedLetter)
+{
+    const rt::RecordNumber ann = addContact(QStringLiteral("Ann"));
+    runForm(shared::ChangeRecord, ann, [&](ScriptedUser& user) {
+        auto w = user.window(kContactForm);
+        typeIntoLetter(user, w, QStringLiteral("Dear Ann"));
+        w.press("Create A New Folder");
+        auto create = user.window(QStringLiteral("CREATEFOLDER$WINDOW"));
+        create.type(1, QStringLiteral("C:\\LETTERS"));
+        create.press(QStringLiteral("Create Directory"));
+        ASSERT_TRUE(user.isOpen(kContactForm));
+        EXPECT_EQ(letterEditor(w)->toPlainText(), QStringLiteral("Dear Ann"));
+        w.close();
+        MessageDriver m = user.message();
+        EXPECT_EQ(m.text(), QStringLiteral("Are you sure you want to cancel?"));
+        m.answer(rt::ButtonNo);
+        w.press("OK");
+    });
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("LETTERS"))).isDir());
+    EXPECT_TRUE(stored().front().letter.contains("Dear Ann"));
+}
+
 // Letters the form did not write (another editor's, or of no format it reads) open as text
 // and go back to the file as they were when they were not edited.
 TEST_F(ContactFormFixture, ALetterNotEditedSurvivesASaveByteForByte)
@@ -295,7 +320,6 @@ TEST_F(ContactFormFixture, TheLetterButtonsOpenTheControlsDialogs)
         auto w = user.window(kContactForm);
         w.choose(1, QStringLiteral("Record Word Processor"));
         const int search = w.control("Search");
-        EXPECT_FALSE(w.isEnabled(w.control("Create A New Folder")));
         const std::pair<int, const char*> dialogs[] = {
             { search, "findReplace" },
             { search + 1, "" }, // the font dialog

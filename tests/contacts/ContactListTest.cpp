@@ -124,7 +124,7 @@ TEST_F(ContactsContactList, AddAndDeleteGoThroughTheContactForm)
     EXPECT_EQ(firsts, (QStringList { "Bob", "carol", "Dave" }));
 }
 
-TEST_F(ContactsContactList, DoorsNotYetBuiltAreDisabledAndTheZipListOpens)
+TEST_F(ContactsContactList, DoorsNotYetBuiltAreDisabledAndTheZipListAndTheWordProcessorOpen)
 {
     runList([](ScriptedUser& user, WindowDriver& w) {
         rt::Window& win = w.window();
@@ -136,6 +136,9 @@ TEST_F(ContactsContactList, DoorsNotYetBuiltAreDisabledAndTheZipListOpens)
         w.press(8); // the zip-code icon
         auto zip = user.window(QStringLiteral("ZIPCODE$QUICKWINDOW"));
         zip.press("Close");
+        EXPECT_TRUE(user.isOpen(kContactList));
+        w.press(12); // the word processor's icon
+        user.window(QStringLiteral("WORD$FORMWINDOW")).close();
         EXPECT_TRUE(user.isOpen(kContactList));
         w.press("Close");
     });

@@ -203,9 +203,9 @@ TEST_F(FrameMainMenu, PictureButtonsWithoutTheirProcedureAreDisabledWithTheirTip
         { "Monthly Drafts", "Monthly Drafts", false },
         { "Print Business Cards And Return Address Labels", "Print Business Cards And Return Address Labels",
             true },
-        { "Information", "", false },
+        { "Information", "", true },
         { "EXIT", "", true },
-        { "Word Processing", "", false },
+        { "Word Processing", "", true },
     };
     runMenu([&](ScriptedUser& user, WindowDriver& menu) {
         int region = 15003; // each button numbers four controls, from 15000 on
@@ -218,7 +218,6 @@ TEST_F(FrameMainMenu, PictureButtonsWithoutTheirProcedureAreDisabledWithTheirTip
             region += 4;
         }
         sounds.clear();
-        click(user, pictureButton(menu, QStringLiteral("Information")));
         click(user, pictureButton(menu, QStringLiteral("Monthly Drafts")));
         EXPECT_TRUE(sounds.played().isEmpty());
         EXPECT_EQ(user.openWindowNames(), QStringList({ kWindow }));
@@ -238,6 +237,18 @@ TEST_F(FrameMainMenu, TheBusinessCardsButtonOpensThePrintingMenu)
     });
 }
 
+TEST_F(FrameMainMenu, TheInformationAndWordProcessingPictureButtonsOpenTheirWindows)
+{
+    runMenu([&](ScriptedUser& user, WindowDriver& menu) {
+        click(user, pictureButton(menu, QStringLiteral("Information")));
+        user.window(QStringLiteral("INFORMATION$QUICKWINDOW")).press(QStringLiteral("               Close"));
+        click(user, pictureButton(menu, QStringLiteral("Word Processing")));
+        user.window(QStringLiteral("WORD$FORMWINDOW")).close();
+        EXPECT_EQ(user.openWindowNames(), QStringList({ kWindow }));
+        menu.press("E&xit");
+    });
+}
+
 TEST_F(FrameMainMenu, ToolbarButtonsCarryTheirTipsAndOnlyBuiltFunctionsWork)
 {
     struct Expected {
@@ -245,6 +256,7 @@ TEST_F(FrameMainMenu, ToolbarButtonsCarryTheirTipsAndOnlyBuiltFunctionsWork)
         const char* tip;
         const char* program; // an outside program, or the window of a procedure; nullptr: disabled
         bool opensWindow = false;
+        bool closedByCloseBox = false; // a window without a Close button
     };
     const Expected expected[] = {
         { 6, "Import & Export Files", "IMPORTWINDOW$WINDOW", true },
@@ -258,7 +270,7 @@ TEST_F(FrameMainMenu, ToolbarButtonsCarryTheirTipsAndOnlyBuiltFunctionsWork)
         { 14, "Windows File Manager", "winfile.exe " },
         { 15, "Invoice Files", "SELECTCOMPANY$QUICKWINDOW", true },
         { 16, "Paint Brush", "Pbrush.exe " },
-        { 17, "Word Processor", nullptr },
+        { 17, "Word Processor", "WORD$FORMWINDOW", true, true },
         { 18, "Help - Print Manual", "HELPBROWSE$QUICKWINDOW", true },
         { 19, "Telephone Area Codes", "AREACODES$QUICKWINDOW", true },
         { 20, "Zip Codes", "ZIPCODE$QUICKWINDOW", true },
@@ -272,7 +284,11 @@ TEST_F(FrameMainMenu, ToolbarButtonsCarryTheirTipsAndOnlyBuiltFunctionsWork)
                 continue;
             if (e.opensWindow) {
                 menu.press(e.control);
-                user.window(QString::fromLatin1(e.program)).press("Close");
+                WindowDriver opened = user.window(QString::fromLatin1(e.program));
+                if (e.closedByCloseBox)
+                    opened.close();
+                else
+                    opened.press("Close");
                 EXPECT_TRUE(menu.window().isOpen());
                 continue;
             }

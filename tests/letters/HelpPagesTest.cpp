@@ -3,6 +3,8 @@
 // pages the program comes with.
 #include "letters/Letters.h"
 
+#include "PageFixture.h"
+
 #include "checks/Checks.h"
 #include "contacts/Contacts.h"
 #include "data/Catalogue.h"
@@ -14,7 +16,6 @@
 #include "runtime/ui/OpenWindows.h"
 #include "runtime/ui/Window.h"
 #include "runtime/ui/testing/ScriptedUser.h"
-#include "shared/TempDataFolder.h"
 
 #include <QDir>
 
@@ -23,6 +24,7 @@ namespace {
 using rt::testing::MessageDriver;
 using rt::testing::ScriptedUser;
 using rt::testing::WindowDriver;
+using testing_letters::Page;
 
 const QString kHelpList = QStringLiteral("HELPBROWSE$QUICKWINDOW");
 const QString kHelpPage = QStringLiteral("UPDATEHELP$FORMWINDOW");
@@ -33,52 +35,21 @@ constexpr int kTopic = 3; // in the page form
 constexpr int kText = 4;
 constexpr int kBringBack = int(Qt::ControlModifier) | int(Qt::Key_Apostrophe);
 
-struct Page {
-    QString topic;
-    QString text;
-    friend bool operator==(const Page&, const Page&) = default;
-};
-
-void PrintTo(const Page& p, std::ostream* os)
-{
-    *os << '{' << p.topic.toStdString() << ", " << p.text.toStdString() << '}';
-}
-
-class LettersHelp : public testing_shared::TempDataFolder {
+class LettersHelp : public testing_letters::PageFixture {
 protected:
+    LettersHelp()
+        : PageFixture(data::HELP, data::HEL_KEYHELP, data::HEL_HELP, data::HEL_HELPINFO)
+    {
+    }
     void SetUp() override
     {
-        TempDataFolder::SetUp();
+        PageFixture::SetUp();
         letters::installHelpKey();
     }
     void TearDown() override
     {
         rt::setHelpKeyHandler({});
-        TempDataFolder::TearDown();
-    }
-
-    void addPages(const std::vector<Page>& pages)
-    {
-        ASSERT_TRUE(data::HELP.create() && data::HELP.open());
-        for (const Page& p : pages) {
-            data::HELP.clear();
-            data::HEL_HELP.set(p.topic);
-            data::HEL_HELPINFO.set(p.text);
-            ASSERT_TRUE(data::HELP.add());
-        }
-        data::HELP.close();
-    }
-
-    std::vector<Page> stored()
-    {
-        std::vector<Page> pages;
-        data::HELP.create();
-        EXPECT_TRUE(data::HELP.open());
-        data::HELP.setOrder(data::HEL_KEYHELP);
-        while (data::HELP.next())
-            pages.push_back({ data::HEL_HELP.text().trimmed(), data::HEL_HELPINFO.text().trimmed() });
-        data::HELP.close();
-        return pages;
+        PageFixture::TearDown();
     }
 
     static QStringList topics(const WindowDriver& list)
@@ -86,16 +57,6 @@ protected:
         QStringList out;
         for (int row = 1; row <= list.window().rowCount(kTopicList); ++row)
             out << list.window().row(kTopicList, row).value(0).trimmed();
-        return out;
-    }
-
-    // Every open window of that name, oldest first.
-    static std::vector<rt::Window*> windowsNamed(const QString& name)
-    {
-        std::vector<rt::Window*> out;
-        for (rt::Window* w : rt::openWindows())
-            if (w->name() == name)
-                out.push_back(w);
         return out;
     }
 };
@@ -263,10 +224,10 @@ TEST_F(LettersHelp, TheProgramsPagesGoIntoAnEmptyFile)
     ASSERT_EQ(int(pages.size()), shipped);
     for (const char* topic : { "Intro", "Contact Form", "View Telephone Numbers", "ZipCode", "AreaCodes" })
         EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), [&](const Page& p) {
-            return p.topic == QLatin1String(topic);
+            return p.title == QLatin1String(topic);
         })) << topic;
     for (const Page& p : pages)
-        EXPECT_FALSE(p.text.isEmpty()) << p.topic.toStdString();
+        EXPECT_FALSE(p.text.isEmpty()) << p.title.toStdString();
 }
 
 TEST_F(LettersHelp, AUsersPagesAreNeverOverwrittenByTheProgramsPages)

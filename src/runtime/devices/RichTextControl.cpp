@@ -6,8 +6,10 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QBuffer>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontComboBox>
 #include <QFontDialog>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentWriter>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -98,6 +101,8 @@ RichTextControl::RichTextControl(QWidget* parent)
 
 void RichTextControl::buildToolBar()
 {
+    toolBar_->addAction(QStringLiteral("Open"), this, [this] { openFile(); });
+    toolBar_->addSeparator();
     toolBar_->addAction(QStringLiteral("Cut"), editor_, &QTextEdit::cut);
     toolBar_->addAction(QStringLiteral("Copy"), editor_, &QTextEdit::copy);
     toolBar_->addAction(QStringLiteral("Paste"), editor_, &QTextEdit::paste);
@@ -303,26 +308,77 @@ void RichTextControl::printOn(bool askFirst)
     connect(dialog, &QDialog::accepted, this, [this, printer] { editor_->document()->print(printer.get()); });
 }
 
-void RichTextControl::SaveAs(QString& fileName)
+bool RichTextControl::SaveAs(QString& fileName)
 {
-    if (!fileName.trimmed().isEmpty()) {
-        writeFile(fileName.trimmed());
-        return;
-    }
+    if (!fileName.trimmed().isEmpty())
+        return writeFile(fileName.trimmed());
     auto* dialog = openOnce(new QFileDialog(this, QStringLiteral("Save As")));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setNameFilters({ QStringLiteral("Documents (*.htm *.html)"), QStringLiteral("All Files (*)") });
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& chosen) { writeFile(chosen); });
+    return false;
+}
+
+QByteArray RichTextControl::fileBytes(const QString& suffix) const
+{
+    if (suffix.compare(QLatin1String("odt"), Qt::CaseInsensitive) != 0)
+        return editor_->toHtml().toUtf8();
+    // The package is made in memory: its writer closes the device it writes to.
+    QBuffer package;
+    QTextDocumentWriter writer(&package, "odf");
+    return writer.write(editor_->document()) ? package.data() : QByteArray();
 }
 
 bool RichTextControl::writeFile(const QString& fileName)
 {
     QSaveFile file(fileName);
-    const bool written
-        = file.open(QIODevice::WriteOnly) && file.write(editor_->toHtml().toUtf8()) >= 0 && file.commit();
+    file.setDirectWriteFallback(false);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        const QByteArray bytes = fileBytes(QFileInfo(fileName).suffix());
+        written = !bytes.isEmpty() && file.write(bytes) == bytes.size();
+    }
+    written = written && file.commit();
+    saveError_ = written ? QString() : file.errorString();
     if (!written)
-        status_->setText(QStringLiteral("Could not save %1: %2").arg(fileName, file.errorString()));
+        status_->setText(QStringLiteral("Could not save %1: %2").arg(fileName, saveError_));
     return written;
+}
+
+void RichTextControl::openFile()
+{
+    auto* dialog = openOnce(new QFileDialog(this, QStringLiteral("Open")));
+    dialog->setObjectName(QStringLiteral("openLetter"));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilters(
+        { QStringLiteral("Documents (*.htm *.html *.txt)"), QStringLiteral("All Files (*)") });
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& chosen) { readFile(chosen); });
+}
+
+// The file's words replace the letter, which counts as edited: the letter is not the file.
+void RichTextControl::readFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        status_->setText(QStringLiteral("Could not open %1: %2").arg(fileName, file.errorString()));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("htm") || suffix == QLatin1String("html")
+        || (suffix != QLatin1String("txt") && Qt::mightBeRichText(text)))
+        editor_->setHtml(text);
+    else
+        editor_->setPlainText(text);
+    editor_->document()->setModified(true);
+    editor_->moveCursor(QTextCursor::Start);
+    showCaretPlace();
 }
 
 } // namespace rt

@@ -4,6 +4,8 @@
 // paragraph and print dialogs. A procedure drives it by property and method names, as it
 // would an outside control; the document crosses as one block of bytes ("BlobHandle").
 //
+// Its tool bar opens HTML and plain-text files into it.
+//
 // The block holds the document as the control's own HTML. An empty block is an empty
 // document; a document not edited since it was loaded is handed back byte for byte; bytes
 // that are no HTML the control can read open as plain text.
@@ -60,8 +62,12 @@ public:
     void PageSetup();
     void ParagraphDialog();
     void Print(int& showDialog);
-    // Writes the document to the file; an empty name asks for one first.
-    void SaveAs(QString& fileName);
+    // Writes the document to the file, as OpenDocument text when its name ends in ".odt",
+    // else as HTML; true when it was written whole. An empty name asks for one first and
+    // writes later. A failure leaves any file of that name as it was.
+    bool SaveAs(QString& fileName);
+    // Why the last save failed.
+    QString saveError() const { return saveError_; }
 
     // Edited since the document was last loaded.
     bool isModified() const;
@@ -77,6 +83,9 @@ private:
     void showCaretPlace();
     void printOn(bool askFirst);
     bool writeFile(const QString& fileName);
+    QByteArray fileBytes(const QString& suffix) const;
+    void openFile();
+    void readFile(const QString& fileName);
 
     QTextEdit* editor_ = nullptr;
     QToolBar* toolBar_ = nullptr;
@@ -87,6 +96,7 @@ private:
     QPageLayout pageLayout_;
     QByteArray loaded_; // the document as it was loaded, handed back while not edited
     bool loading_ = false; // a load is no change the procedure hears of
+    QString saveError_;
     std::map<QString, QVariant> properties_;
     Handlers handlers_;
 };

@@ -136,7 +136,7 @@ private:
         const QString typed = name_.trimmed();
         if (typed.isEmpty())
             return false;
-        const QFileInfo info(QDir::isAbsolutePath(typed) ? typed : folder_.filePath(typed));
+        QFileInfo info(QDir::isAbsolutePath(typed) ? typed : folder_.filePath(typed));
         if (info.isDir()) {
             folder_ = QDir(info.absoluteFilePath());
             name_.clear();
@@ -144,6 +144,8 @@ private:
             listFolder(w);
             return false;
         }
+        if (request_.save && request_.addTypeSuffix && info.suffix().isEmpty())
+            info = QFileInfo(info.absoluteFilePath() + typeSuffix(w));
         if (!request_.save && !info.isFile()) {
             showMessage({ request_.title,
                 info.absoluteFilePath()
@@ -163,6 +165,16 @@ private:
         }
         chosen_ = info.absoluteFilePath();
         return true;
+    }
+
+    // ".odt" for a type whose first pattern is "*.odt"; "" for one that names no extension.
+    QString typeSuffix(const Window& w) const
+    {
+        const int choice = w.choice(TypeList);
+        const FilterChoice& f = filters_.at(std::size_t(choice >= 1 ? choice - 1 : 0));
+        const QString first = f.patterns.value(0);
+        const QString suffix = first.startsWith(QLatin1String("*.")) ? first.mid(1) : QString();
+        return suffix.contains(u'*') || suffix.contains(u'?') ? QString() : suffix;
     }
 
     FileDialogRequest request_;

@@ -18,6 +18,8 @@ struct FileDialogRequest {
     QString filter;
     QString start; // the name it opens on; its folder is the one listed
     bool save = false; // save: asks before replacing a file; open: the file must exist
+    // Save: a name typed without an extension takes the one of the chosen type ("*.odt").
+    bool addTypeSuffix = false;
 };
 
 // The whole path chosen, or nullopt when the user cancelled.

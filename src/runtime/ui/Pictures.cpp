@@ -1,6 +1,7 @@
 #include "runtime/ui/Pictures.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStyle>
 #include <utility>
 
@@ -11,6 +12,21 @@ PictureResolver& resolver()
 {
     static PictureResolver r;
     return r;
+}
+
+int iconSize()
+{
+    return QApplication::style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+}
+
+// The style has no printer of its own: the desktop theme's, else the one of Qt's print
+// preview (there once Qt's printing is linked), else a plain page.
+QPixmap printIcon()
+{
+    QIcon qtPrinter(QStringLiteral(":/qt-project.org/dialogs/qprintpreviewdialog/images/printer-32.png"));
+    if (qtPrinter.availableSizes().isEmpty())
+        qtPrinter = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+    return QIcon::fromTheme(QStringLiteral("document-print"), qtPrinter).pixmap(iconSize(), iconSize());
 }
 
 QPixmap standardIcon(const QString& which)
@@ -32,10 +48,13 @@ QPixmap standardIcon(const QString& which)
         sp = QStyle::SP_ArrowForward;
     else if (which.compare("Cross", Qt::CaseInsensitive) == 0)
         sp = QStyle::SP_DialogCloseButton;
+    else if (which.compare("NewFolder", Qt::CaseInsensitive) == 0)
+        sp = QStyle::SP_FileDialogNewFolder;
+    else if (which.compare("Print", Qt::CaseInsensitive) == 0)
+        return printIcon();
     else
         return {};
-    int size = QApplication::style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
-    return QApplication::style()->standardIcon(sp).pixmap(size, size);
+    return QApplication::style()->standardIcon(sp).pixmap(iconSize(), iconSize());
 }
 } // namespace
 

@@ -2,7 +2,7 @@
 // Pictures and icons by the names the definitions use ("CHECK.ICO", "125021.JPG"), and
 // the window system's standard icons ("ICON:Exclamation", "ICON:Question",
 // "ICON:Information", "ICON:Stop", and for buttons "ICON:PrevPage", "ICON:NextPage",
-// "ICON:Cross"). Where the files live is the program's business: it
+// "ICON:Cross", "ICON:Print", "ICON:NewFolder"). Where the files live is the program's business: it
 // installs a resolver; without one a name is read as a file or resource path.
 
 #include <QPixmap>
