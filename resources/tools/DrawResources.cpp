@@ -523,6 +523,16 @@ void deleteRecord(QPainter& p)
     });
 }
 
+// The memo note struck out: deleting a record that is kept as a note of its own.
+void crossedNote(QPainter& p)
+{
+    memoNote(p);
+    badge(p, kRed, [](QPainter& q) {
+        q.drawLine(QPointF(29.5, 29.5), QPointF(38.5, 38.5));
+        q.drawLine(QPointF(38.5, 29.5), QPointF(29.5, 38.5));
+    });
+}
+
 void selectRecord(QPainter& p)
 {
     QPainterPath tick;
@@ -634,6 +644,7 @@ const Icon kIcons[] = {
     { "PBRUSH4.ICO", paintBrush },
     { "NOTE17.ICO", noteWithPen },
     { "NOTE13.ICO", memoNote },
+    { "NOTE15.ICO", crossedNote },
     { "PHONE10.ICO", phone },
     { "MAIL16B.ICO", envelope },
     { "CRDFLE04.ICO", [](QPainter& p) { cardFile(p, kRed); } },

@@ -87,8 +87,8 @@ std::vector<Door> doors()
         { AreaCodesIcon, AREACODES },
         { ReportButton, PRINTMAI_KEYFIRSTNAME },
         { PostChecksIcon, checks::POSTCHECKS },
-        { RegisterIcon, {} }, // PRINTEDCHECKS
-        { DraftsIcon, {} }, // MONTHLYDRAFTS
+        { RegisterIcon, checks::PRINTEDCHECKS },
+        { DraftsIcon, checks::MONTHLYDRAFTS },
         { InvoiceIcon, {}, 4 }, // SELECTCOMPANY
         { EnvelopeIcon, {}, 4 }, // SELECTCOMPANYENVELOPE
         { GenealogyIcon, {} }, // GENEALOGY

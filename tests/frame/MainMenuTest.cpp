@@ -199,8 +199,8 @@ TEST_F(FrameMainMenu, PictureButtonsWithoutTheirProcedureAreDisabledWithTheirTip
     const Expected expected[] = {
         { "Names And Information", "Names And Information", true },
         { "Post And Print Checks", "Post And Print Checks", true },
-        { "Check Register Reprint Checks", "Check Register Reprint Checks", false },
-        { "Monthly Drafts", "Monthly Drafts", false },
+        { "Check Register Reprint Checks", "Check Register Reprint Checks", true },
+        { "Monthly Drafts", "Monthly Drafts", true },
         { "Print Business Cards And Return Address Labels", "Print Business Cards And Return Address Labels",
             false },
         { "Information", "", false },
@@ -219,7 +219,6 @@ TEST_F(FrameMainMenu, PictureButtonsWithoutTheirProcedureAreDisabledWithTheirTip
         }
         sounds.clear();
         click(user, pictureButton(menu, QStringLiteral("Information")));
-        click(user, pictureButton(menu, QStringLiteral("Monthly Drafts")));
         EXPECT_TRUE(sounds.played().isEmpty());
         EXPECT_EQ(user.openWindowNames(), QStringList({ kWindow }));
         menu.press("E&xit");
@@ -236,11 +235,11 @@ TEST_F(FrameMainMenu, ToolbarButtonsCarryTheirTipsAndOnlyBuiltFunctionsWork)
     };
     const Expected expected[] = {
         { 6, "Import & Export Files", "IMPORTWINDOW$WINDOW", true },
-        { 7, "Print Blank Checks", nullptr },
+        { 7, "Print Blank Checks", "PRINTBLANKCKECKBROWSE$QUICKWINDOW", true },
         { 8, "Check Appointments", "CHECKAPPOINTMENTS$QUICKWINDOW", true },
         { 9, "Check Contacts", "CHECKCONTACTS$QUICKWINDOW", true },
-        { 10, "Monthly Drafts", nullptr },
-        { 11, "Check Register And Reprint Checks", nullptr },
+        { 10, "Monthly Drafts", "MONTHLYDRAFTS$QUICKWINDOW", true },
+        { 11, "Check Register And Reprint Checks", "PRINTEDCHECKS$QUICKWINDOW", true },
         { 12, "Post And Print Checks", "POSTCHECKS$QUICKWINDOW", true },
         { 13, "", "calc.exe " },
         { 14, "Windows File Manager", "winfile.exe " },
