@@ -46,7 +46,7 @@ rt::WindowDef blankStockWindow()
     w.title = QStringLiteral("Print Blank Checks ");
     w.icon = QStringLiteral("CHECK.ICO");
     w.font = rt::FontDef { QStringLiteral("MS Sans Serif"), 8 };
-    w.size = rt::DluSize { 360, 250 };
+    w.size = rt::DluSize { 360, 268 };
     w.resizable = true;
     w.add(shared::listControlFor(kFormat).at(7, 7, 346, 140));
     w.add(ControlDef::sheet({ QStringLiteral("First Name"), QStringLiteral("Last Name"),

@@ -125,42 +125,42 @@ Window listWindow(const RegisterListKind& k, rt::Value* total)
     w.title = QLatin1String(k.title);
     w.icon = QStringLiteral("CHECK.ICO");
     w.font = rt::FontDef { QStringLiteral("MS Sans Serif"), 8 };
-    w.size = rt::DluSize { 460, 262 };
+    w.size = rt::DluSize { 480, 292 };
     w.resizable = true;
-    w.add(shared::listControlFor(QString::fromLatin1(k.format)).at(7, 7, 446, 150));
+    w.add(shared::listControlFor(QString::fromLatin1(k.format)).at(7, 7, 466, 150));
     QStringList tabTexts;
     for (const SortTab& t : sortTabs())
         tabTexts << QLatin1String(t.text);
-    w.add(ControlDef::sheet(tabTexts).at(7, 162, 300, 52));
+    w.add(ControlDef::sheet(tabTexts).at(7, 162, 340, 52));
     const bool printable = !k.printsOnLabelStock || shared::hasLabelDefinitionChooser();
-    w.add(ControlDef::button(QLatin1String(k.printText)).at(313, 164, 96, 14).disabled(!printable));
-    w.add(ControlDef::button(QStringLiteral("Print Tagged Report")).at(313, 182, 96, 14));
-    w.add(ControlDef::button(QStringLiteral("Help")).at(413, 164, 40, 14));
-    w.add(ControlDef::button(QStringLiteral("&Open")).at(313, 200, 46, 14).isDefault());
-    w.add(ControlDef::button(QStringLiteral("&Delete")).at(363, 200, 46, 14));
+    w.add(ControlDef::button(QLatin1String(k.printText)).at(353, 164, 80, 14).disabled(!printable));
+    w.add(ControlDef::button(QStringLiteral("Print Tagged Report")).at(353, 182, 80, 14));
+    w.add(ControlDef::button(QStringLiteral("Help")).at(437, 164, 36, 14));
+    w.add(ControlDef::button(QStringLiteral("&Open")).at(353, 200, 38, 14).isDefault());
+    w.add(ControlDef::button(QStringLiteral("&Delete")).at(395, 200, 38, 14));
     const char* tagButtons[] = { "&Tag", "&Untag", "&Prev Tag", "Sho&w Tagged", "Tag &All", "Unta&g All",
         "&Next Tag" };
     int x = 7;
     for (const char* text : tagButtons) {
-        w.add(ControlDef::button(QLatin1String(text)).at(x, 220, 56, 14));
-        x += 60;
+        w.add(ControlDef::button(QLatin1String(text)).at(x, 222, 60, 14));
+        x += 66;
     }
-    w.add(ControlDef::button(QStringLiteral("&Search")).at(7, 240, 56, 14));
-    w.add(ControlDef::button(QStringLiteral("Close")).at(397, 240, 56, 14));
+    w.add(ControlDef::button(QStringLiteral("&Search")).at(7, 246, 60, 14));
+    w.add(ControlDef::button(QStringLiteral("Close")).at(413, 246, 60, 14));
     w.add(ControlDef::string(QStringLiteral("Enter Selection Press Tab For Search"))
               .font(rt::FontDef { QStringLiteral("Arial"), 8 })
               .onTab(OrderSheet, 1)
               .at(14, 198, 150, 10));
     if (k.showsTotal) {
-        w.add(ControlDef::prompt(QStringLiteral("Total Of Tagged Checks To Print:")).at(207, 242, 112, 10));
+        w.add(ControlDef::prompt(QStringLiteral("Total Of Tagged Checks To Print:")).at(200, 248, 112, 10));
         result.total = w.add(ControlDef::entry(rt::bindPicture(*total, QStringLiteral("DraftTotal"), QStringLiteral("@n$10.2")))
                   .readOnly()
-                  .at(321, 241, 70, 12));
-        w.add(ControlDef::box().onTab(OrderSheet, 1).at(232, 178, 70, 30));
+                  .at(314, 247, 80, 12));
+        w.add(ControlDef::box().onTab(OrderSheet, 1).at(240, 178, 100, 30));
         w.add(ControlDef::string(QStringLiteral("Monthly Drafts"))
                   .font(rt::FontDef { QStringLiteral("Americana XBdCn BT"), 12 })
                   .onTab(OrderSheet, 1)
-                  .at(236, 186, 62, 14));
+                  .at(246, 187, 88, 14));
     }
     int tab = 1;
     for (const SortTab& t : sortTabs()) {
