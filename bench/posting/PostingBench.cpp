@@ -176,27 +176,7 @@ void PageDown_List(benchmark::State& state)
 void PageDown_Plain(benchmark::State& state)
 {
     Plain plain;
-    const int page = rowsOfPage();
-    int nameColumn = 0;
-    for (int c = 0; c < sqlite3_column_count(plain.after); ++c)
-        if (qstrcmp(sqlite3_column_name(plain.after, c), "FIRSTNAME") == 0)
-            nameColumn = c;
-    QByteArray name;
-    std::int64_t recno = 0;
-    for (auto _ : state) {
-        sqlite3_bind_text(plain.after, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int64(plain.after, 2, recno);
-        sqlite3_bind_int(plain.after, 3, page);
-        std::int64_t sum = 0;
-        while (sqlite3_step(plain.after) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(plain.after); ++c)
-                sum += sqlite3_column_bytes(plain.after, c);
-            recno = sqlite3_column_int64(plain.after, 0);
-            name = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(plain.after, nameColumn)));
-        }
-        sqlite3_reset(plain.after);
-        benchmark::DoNotOptimize(sum);
-    }
+    bench_support::pageDownPlain(state, plain.after, "FIRSTNAME", rowsOfPage());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "runtime/ui/testing/TestApplication.h"
 #include "shared/lists/ListProcedure.h"
 
+#include <QByteArray>
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -82,6 +83,32 @@ inline void pageAtRandom(benchmark::State& state, sqlite3_stmt* pageAt, const st
         sqlite3_bind_text(pageAt, 1, v.constData(), int(v.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int(pageAt, 2, page);
         readAll(pageAt);
+    }
+}
+
+// Page-downs in plain SQLite: `after` binds the last row's value of `column`, its record number
+// and a row count, and gives the page after that row; per iteration.
+inline void pageDownPlain(benchmark::State& state, sqlite3_stmt* after, const char* column, int page)
+{
+    int valueColumn = 0;
+    for (int c = 0; c < sqlite3_column_count(after); ++c)
+        if (qstrcmp(sqlite3_column_name(after, c), column) == 0)
+            valueColumn = c;
+    QByteArray value;
+    std::int64_t recno = 0;
+    for (auto _ : state) {
+        sqlite3_bind_text(after, 1, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(after, 2, recno);
+        sqlite3_bind_int(after, 3, page);
+        std::int64_t sum = 0;
+        while (sqlite3_step(after) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(after); ++c)
+                sum += sqlite3_column_bytes(after, c);
+            recno = sqlite3_column_int64(after, 0);
+            value = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(after, valueColumn)));
+        }
+        sqlite3_reset(after);
+        benchmark::DoNotOptimize(sum);
     }
 }
 
