@@ -122,8 +122,12 @@ struct Plain {
         for (const char* c : kTabColumns) {
             const bool text = qstrcmp(c, "CHECKID") != 0 && qstrcmp(c, "CHECKDATE") != 0;
             const QByteArray col = QByteArray(c) + (text ? " COLLATE KEYTEXT" : "");
-            pageAt.push_back(prepare(QByteArray("SELECT * FROM CHECKS WHERE DONE = 'Y' AND ") + col + " >= ? ORDER BY "
-                + col + ", recno LIMIT ?"));
+            // The keys of check id, date and number are optional: their indexes hold only
+            // the records with a value.
+            const bool optional = !text || qstrcmp(c, "CHECKNUMBER") == 0;
+            const QByteArray inKey = optional ? " AND (" + QByteArray(c) + (text ? " <> '')" : " <> 0)") : "";
+            pageAt.push_back(prepare(QByteArray("SELECT * FROM CHECKS WHERE DONE = 'Y'") + inKey + " AND " + col
+                + " >= ? ORDER BY " + col + ", recno LIMIT ?"));
         }
         after = prepare("SELECT * FROM CHECKS WHERE DONE = 'Y' AND (FIRSTNAME, recno) > (? COLLATE KEYTEXT, ?) "
                         "ORDER BY FIRSTNAME COLLATE KEYTEXT, recno LIMIT ?");

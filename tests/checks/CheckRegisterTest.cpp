@@ -316,6 +316,9 @@ TEST_F(ChecksDrafts, TheTotalFollowsTheTagsOfDraftsWithDraftsLeft)
         w.pickRow(Rows, 2);
         w.press("&Tag");
         EXPECT_EQ(total(w), QStringLiteral("$40.00"));
+        w.pickRow(Rows, 2);
+        w.press("&Tag"); // tagged already: counted once
+        EXPECT_EQ(total(w), QStringLiteral("$40.00"));
         w.choose(Sheet, QStringLiteral("Last Name"));
         EXPECT_EQ(w.window().rowCount(Rows), 5);
         w.press("Tag &All");

@@ -73,13 +73,14 @@ void ListProcedure::tagHighlighted(bool tag)
     if (PageQueue_.empty() || def_.tagTable == 0)
         return;
     const RecordPointer pointer = RecordPointer(def_.file->recordNumber());
+    const bool wasTagged = IsTagged(def_.tagTable, pointer) != 0;
     if (tag)
         SetTag_(def_.tagTable, pointer, def_.file->field(0).text());
     else
         ClrTag_(def_.tagTable, pointer);
     tagsChanged();
     if (def_.total && def_.total->taggedOnly)
-        recomputeTotal();
+        totalAfterTag(tag, wasTagged);
     PageRow& row = PageQueue_.row(SelectedRow);
     row.mark = tag ? QStringLiteral("X") : QString();
     showPage();
@@ -180,9 +181,36 @@ void ListProcedure::recomputeTotal()
         readFailed();
         return;
     }
+    total_ = sum;
     if (t.store)
         t.store(*sum);
     // Shown at once: a tag changed by itself does not refresh the window.
+    if (t.shownIn)
+        window().display(t.shownIn);
+}
+
+// A total of tagged records after one tag set or cleared on the highlighted record, which the
+// list has just read again: the record's amount added or taken off, as a walk over every tag
+// would find, without reading the other tagged records again.
+void ListProcedure::totalAfterTag(bool tagged, bool wasTagged)
+{
+    const ListTotal& t = *def_.total;
+    if (!total_) {
+        recomputeTotal();
+        return;
+    }
+    if (tagged == wasTagged)
+        return;
+    const QString& filter = t.filter ? *t.filter : currentOrder().filter;
+    if (!rt::isBlank(filter)) {
+        const std::optional<rt::Expression> passes = rt::Expression::compile(filter, rt::threadBindings());
+        if (!passes || !passes->test())
+            return;
+    }
+    const rt::Decimal amount = t.amount.decimal();
+    total_ = tagged ? *total_ + amount : *total_ - amount;
+    if (t.store)
+        t.store(*total_);
     if (t.shownIn)
         window().display(t.shownIn);
 }
