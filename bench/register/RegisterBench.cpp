@@ -28,7 +28,8 @@ using bench_support::readAll;
 using bench_support::syllables;
 
 // The columns of the six tabs, and each generated printed check's values in them.
-const char* const kTabColumns[] = { "FIRSTNAME", "LASTNAME", "CHECKID", "CHECKDATE", "CHECKNUMBER", "COMPANYNAME" };
+const char* const kTabColumns[]
+    = { "FIRSTNAME", "LASTNAME", "CHECKID", "CHECKDATE", "CHECKNUMBER", "COMPANYNAME" };
 
 std::vector<std::vector<QString>>& tabValues()
 {
@@ -54,9 +55,9 @@ const QString& folder()
         data::CHECKS.beginBulk();
         for (int i = 1; i <= checkCount; ++i) {
             data::CHECKS.clear();
-            const QString values[6] = { syllables(rng, 2), syllables(rng, 2 + int(rng() % 3)), QString::number(i),
-                QString::number(70000 + rng() % 20000), QString::number(1000 + rng() % 90000),
-                syllables(rng, 3) + QStringLiteral(" Ltd") };
+            const QString values[6] = { syllables(rng, 2), syllables(rng, 2 + int(rng() % 3)),
+                QString::number(i), QString::number(70000 + rng() % 20000),
+                QString::number(1000 + rng() % 90000), syllables(rng, 3) + QStringLiteral(" Ltd") };
             data::CHE_FIRSTNAME.set(values[0]);
             data::CHE_LASTNAME.set(values[1]);
             data::CHE_CHECKID.set(i);
@@ -109,8 +110,8 @@ struct Plain {
     sqlite3_stmt* tagOne = nullptr;
     Plain()
     {
-        sqlite3_open_v2((folder() + QStringLiteral("/CHECKS.TPS")).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE,
-            nullptr);
+        sqlite3_open_v2((folder() + QStringLiteral("/CHECKS.TPS")).toUtf8().constData(), &db,
+            SQLITE_OPEN_READWRITE, nullptr);
         rt::registerKeyCollation(db);
         const QByteArray tags = (folder() + QStringLiteral("/TagFile_.TPS")).toUtf8();
         sqlite3_exec(db, ("ATTACH '" + tags + "' AS tags").constData(), nullptr, nullptr, nullptr);
@@ -126,22 +127,26 @@ struct Plain {
             // the records with a value.
             const bool optional = !text || qstrcmp(c, "CHECKNUMBER") == 0;
             const QByteArray inKey = optional ? " AND (" + QByteArray(c) + (text ? " <> '')" : " <> 0)") : "";
-            pageAt.push_back(prepare(QByteArray("SELECT * FROM CHECKS WHERE DONE = 'Y'") + inKey + " AND " + col
-                + " >= ? ORDER BY " + col + ", recno LIMIT ?"));
+            pageAt.push_back(prepare(QByteArray("SELECT * FROM CHECKS WHERE DONE = 'Y'") + inKey + " AND "
+                + col + " >= ? ORDER BY " + col + ", recno LIMIT ?"));
         }
-        after = prepare("SELECT * FROM CHECKS WHERE DONE = 'Y' AND (FIRSTNAME, recno) > (? COLLATE KEYTEXT, ?) "
-                        "ORDER BY FIRSTNAME COLLATE KEYTEXT, recno LIMIT ?");
+        after
+            = prepare("SELECT * FROM CHECKS WHERE DONE = 'Y' AND (FIRSTNAME, recno) > (? COLLATE KEYTEXT, ?) "
+                      "ORDER BY FIRSTNAME COLLATE KEYTEXT, recno LIMIT ?");
         marks = prepare("SELECT VAL FROM tags.TAGFILE WHERE USR = ? AND TBL = ? AND PTR = ?");
-        draftPage = prepare("SELECT * FROM CHECKS WHERE CAST(X2 AS REAL) > 0 ORDER BY FIRSTNAME COLLATE KEYTEXT, "
-                            "recno LIMIT ?");
+        draftPage
+            = prepare("SELECT * FROM CHECKS WHERE CAST(X2 AS REAL) > 0 ORDER BY FIRSTNAME COLLATE KEYTEXT, "
+                      "recno LIMIT ?");
         draftTotal = prepare("SELECT SUM(c.AMOUNT) FROM tags.TAGFILE t JOIN CHECKS c ON c.recno = t.PTR "
                              "WHERE t.USR = ? AND t.TBL = 8 AND CAST(c.X2 AS REAL) > 0");
-        tagAll = prepare("INSERT OR IGNORE INTO tags.TAGFILE (USR, TBL, PTR, VAL) SELECT ?, 2, recno, FIRSTNAME "
-                         "FROM CHECKS WHERE DONE = 'Y'");
+        tagAll
+            = prepare("INSERT OR IGNORE INTO tags.TAGFILE (USR, TBL, PTR, VAL) SELECT ?, 2, recno, FIRSTNAME "
+                      "FROM CHECKS WHERE DONE = 'Y'");
         untagAll = prepare("DELETE FROM tags.TAGFILE WHERE USR = ? AND TBL = 2 AND PTR IN "
                            "(SELECT recno FROM CHECKS WHERE DONE = 'Y')");
-        tagged = prepare("SELECT c.* FROM CHECKS c JOIN tags.TAGFILE t ON t.PTR = c.recno AND t.USR = ? AND t.TBL = 2 "
-                         "WHERE c.DONE = 'Y' ORDER BY c.FIRSTNAME COLLATE KEYTEXT, c.recno LIMIT ?");
+        tagged = prepare(
+            "SELECT c.* FROM CHECKS c JOIN tags.TAGFILE t ON t.PTR = c.recno AND t.USR = ? AND t.TBL = 2 "
+            "WHERE c.DONE = 'Y' ORDER BY c.FIRSTNAME COLLATE KEYTEXT, c.recno LIMIT ?");
         tagOne = prepare("INSERT OR IGNORE INTO tags.TAGFILE (USR, TBL, PTR, VAL) VALUES (?, 8, ?, '')");
     }
     ~Plain()
@@ -225,14 +230,16 @@ void Locate_Register(benchmark::State& state)
 {
     const int tab = int(state.range(0));
     const std::vector<QString>& values = (folder(), tabValues()[std::size_t(tab - 1)]);
-    insideRegister([&](shared::ListProcedure& list) { bench_support::locateAtRandom(state, list, tab, values); });
+    insideRegister(
+        [&](shared::ListProcedure& list) { bench_support::locateAtRandom(state, list, tab, values); });
 }
 
 void Locate_RegisterPlain(benchmark::State& state)
 {
     const int tab = int(state.range(0));
     Plain plain;
-    bench_support::pageAtRandom(state, plain.pageAt[std::size_t(tab - 1)], tabValues()[std::size_t(tab - 1)], rowsOfPage());
+    bench_support::pageAtRandom(
+        state, plain.pageAt[std::size_t(tab - 1)], tabValues()[std::size_t(tab - 1)], rowsOfPage());
 }
 
 void PageDown_Register(benchmark::State& state)

@@ -34,8 +34,8 @@ enum BlankStockControl : int {
     DeleteButton,
 };
 
-const QString kFormat
-    = QStringLiteral("60L|~First Name~@S15@60L|~Last Name~@S15@115L|~Company Name~@S30@40R|~Check Number~L@S10@");
+const QString kFormat = QStringLiteral(
+    "60L|~First Name~@S15@60L|~Last Name~@S15@115L|~Company Name~@S30@40R|~Check Number~L@S10@");
 
 rt::WindowDef blankStockWindow()
 {
@@ -49,8 +49,8 @@ rt::WindowDef blankStockWindow()
     w.size = rt::DluSize { 360, 268 };
     w.resizable = true;
     w.add(shared::listControlFor(kFormat).at(7, 7, 346, 140));
-    w.add(ControlDef::sheet({ QStringLiteral("First Name"), QStringLiteral("Last Name"),
-                                QStringLiteral("Company Name") })
+    w.add(ControlDef::sheet(
+        { QStringLiteral("First Name"), QStringLiteral("Last Name"), QStringLiteral("Company Name") })
               .at(7, 152, 200, 48));
     w.add(ControlDef::string(QStringLiteral("Enter Selection And Press Tab"))
               .font(arial)
@@ -58,17 +58,24 @@ rt::WindowDef blankStockWindow()
               .at(14, 184, 150, 10));
     w.add(ControlDef::prompt(QStringLiteral("&Enter First Name:")).onTab(OrderSheet, 1).at(14, 170, 100, 10));
     w.add(ControlDef::prompt(QStringLiteral("Enter Last Name:")).onTab(OrderSheet, 2).at(14, 170, 100, 10));
-    w.add(ControlDef::prompt(QStringLiteral("&Enter Company Name:")).onTab(OrderSheet, 3).at(14, 170, 100, 10));
+    w.add(
+        ControlDef::prompt(QStringLiteral("&Enter Company Name:")).onTab(OrderSheet, 3).at(14, 170, 100, 10));
     w.add(ControlDef::group(QString()).at(212, 150, 141, 50));
     // The stock printed three up lies on a label definition's stock, chosen in a list that
     // comes with the labels.
     const bool onStock = shared::hasLabelDefinitionChooser();
-    w.add(ControlDef::button(QStringLiteral("Set Check Numbers")).font(arial).in(PrintGroup).at(218, 158, 64, 14));
+    w.add(ControlDef::button(QStringLiteral("Set Check Numbers"))
+              .font(arial)
+              .in(PrintGroup)
+              .at(218, 158, 64, 14));
     w.add(ControlDef::button(QStringLiteral("Print Checks 3 Up"))
               .in(PrintGroup)
               .disabled(!onStock)
               .at(286, 158, 62, 14));
-    w.add(ControlDef::button(QStringLiteral("Print Checks 1 Up")).font(arial).in(PrintGroup).at(218, 178, 64, 14));
+    w.add(ControlDef::button(QStringLiteral("Print Checks 1 Up"))
+              .font(arial)
+              .in(PrintGroup)
+              .at(218, 178, 64, 14));
     w.add(ControlDef::button(QStringLiteral("Help")).in(PrintGroup).at(286, 178, 62, 14));
     w.add(ControlDef::button(QStringLiteral("Close")).at(297, 228, 56, 14));
     w.add(ControlDef::group(QString()).at(7, 202, 130, 22));
@@ -79,7 +86,9 @@ rt::WindowDef blankStockWindow()
     w.add(ControlDef::string(QStringLiteral("Print Blank Checks")).font(arial).at(145, 210, 80, 10));
     w.add(ControlDef::button(QStringLiteral("&Add")).at(7, 228, 46, 14));
     w.add(ControlDef::button(QStringLiteral("&Open")).at(57, 228, 46, 14).isDefault());
-    w.add(ControlDef::button(QStringLiteral("&Delete")).icon(QStringLiteral("NOTE15.ICO")).at(107, 228, 46, 14));
+    w.add(ControlDef::button(QStringLiteral("&Delete"))
+              .icon(QStringLiteral("NOTE15.ICO"))
+              .at(107, 228, 46, 14));
     return w;
 }
 

@@ -58,8 +58,10 @@ std::vector<SortTab> sortTabs()
         // Typed on the list, a check id and a day number.
         { "CheckID", CHE_KEYCHECKID, CHE_CHECKID, "@n_7.0", "&Enter Check ID:", StopKind::Number },
         { "Check Date", CHE_KEYCHECKDATE, CHE_CHECKDATE, "@D1", "&Enter Check Date:", StopKind::Number },
-        { "Check Number", CHE_KEYCHECKNUMBER, CHE_CHECKNUMBER, "@S10", "&Enter Check Number", StopKind::Text },
-        { "Company Name", CHE_KEYCOMPANYNAME, CHE_COMPANYNAME, "@S30", "&Enter Company Name:", StopKind::Text },
+        { "Check Number", CHE_KEYCHECKNUMBER, CHE_CHECKNUMBER, "@S10", "&Enter Check Number",
+            StopKind::Text },
+        { "Company Name", CHE_KEYCOMPANYNAME, CHE_COMPANYNAME, "@S30",
+            "&Enter Company Name:", StopKind::Text },
     };
 }
 
@@ -88,10 +90,10 @@ RegisterListKind registerKind()
         "10L|@s10@60L|~First Name~@S15@?60L|~Last Name~@S15@31R|~Check ID~L@n_7.0@32R(1)|~Check Date~L(0)@D1@"
         "40L|~Check Number~@S10@36L|~Amount~@n$*10.2@120L|~Company Name~@S30@60L|~City~@s15@8L|~State~@s2@"
         "48L|~Zip~@s12@",
-        { CHE_FIRSTNAME, CHE_LASTNAME, CHE_CHECKID, CHE_CHECKDATE, CHE_CHECKNUMBER, CHE_AMOUNT, CHE_COMPANYNAME,
-            CHE_CITY, CHE_STATE, CHE_ZIP },
-        2, "(che:Done = 'Y')", "(che:Done = 'Y')", "Reprint Tagged Checks", CHECKSTYLE1, true, PRINTTAGGED2REPORT,
-        UPDATECHECKS, SEARCHCHECKS, false };
+        { CHE_FIRSTNAME, CHE_LASTNAME, CHE_CHECKID, CHE_CHECKDATE, CHE_CHECKNUMBER, CHE_AMOUNT,
+            CHE_COMPANYNAME, CHE_CITY, CHE_STATE, CHE_ZIP },
+        2, "(che:Done = 'Y')", "(che:Done = 'Y')", "Reprint Tagged Checks", CHECKSTYLE1, true,
+        PRINTTAGGED2REPORT, UPDATECHECKS, SEARCHCHECKS, false };
 }
 
 RegisterListKind draftsKind()
@@ -103,8 +105,8 @@ RegisterListKind draftsKind()
         "120L|~Company Name~@S30@60L|~City~@s15@8L|~State~@s2@48L|~Zip~@s12@",
         { CHE_FIRSTNAME, CHE_LASTNAME, CHE_X1, CHE_CHECKID, CHE_CHECKDATE, CHE_CHECKNUMBER, CHE_AMOUNT,
             CHE_COMPANYNAME, CHE_CITY, CHE_STATE, CHE_ZIP },
-        8, "(Che:x2 > 0)", "", "Print Tagged Checks", ENTERCHECKNUMBER, false, PRINTTAGGED2REPORT1, UPDATECHECKS2,
-        SEARCHCHECKS1, true };
+        8, "(Che:x2 > 0)", "", "Print Tagged Checks", ENTERCHECKNUMBER, false, PRINTTAGGED2REPORT1,
+        UPDATECHECKS2, SEARCHCHECKS1, true };
 }
 
 // A draft is a check with drafts left: what "Print Tagged Checks" prints of the tagged ones.
@@ -138,8 +140,8 @@ Window listWindow(const RegisterListKind& k, rt::Value* total)
     w.add(ControlDef::button(QStringLiteral("Help")).at(437, 164, 36, 14));
     w.add(ControlDef::button(QStringLiteral("&Open")).at(353, 200, 38, 14).isDefault());
     w.add(ControlDef::button(QStringLiteral("&Delete")).at(395, 200, 38, 14));
-    const char* tagButtons[] = { "&Tag", "&Untag", "&Prev Tag", "Sho&w Tagged", "Tag &All", "Unta&g All",
-        "&Next Tag" };
+    const char* tagButtons[]
+        = { "&Tag", "&Untag", "&Prev Tag", "Sho&w Tagged", "Tag &All", "Unta&g All", "&Next Tag" };
     int x = 7;
     for (const char* text : tagButtons) {
         w.add(ControlDef::button(QLatin1String(text)).at(x, 222, 60, 14));
@@ -153,9 +155,10 @@ Window listWindow(const RegisterListKind& k, rt::Value* total)
               .at(14, 198, 150, 10));
     if (k.showsTotal) {
         w.add(ControlDef::prompt(QStringLiteral("Total Of Tagged Checks To Print:")).at(200, 248, 112, 10));
-        result.total = w.add(ControlDef::entry(rt::bindPicture(*total, QStringLiteral("DraftTotal"), QStringLiteral("@n$10.2")))
-                  .readOnly()
-                  .at(314, 247, 80, 12));
+        result.total = w.add(ControlDef::entry(
+            rt::bindPicture(*total, QStringLiteral("DraftTotal"), QStringLiteral("@n$10.2")))
+                                 .readOnly()
+                                 .at(314, 247, 80, 12));
         w.add(ControlDef::box().onTab(OrderSheet, 1).at(240, 178, 100, 30));
         w.add(ControlDef::string(QStringLiteral("Monthly Drafts"))
                   .font(rt::FontDef { QStringLiteral("Americana XBdCn BT"), 12 })

@@ -71,8 +71,8 @@ void addHeaderText(rt::ReportBand& band, const HeaderText& h)
 ReportControl& addLineField(rt::ReportBand& band, const LineField& f)
 {
     const rt::FieldRef field = f.field;
-    band.add(placed(ReportControl::string([field] { return field.value(); }, QLatin1String(f.picture)), f.x, f.y,
-        f.width, f.height)
+    band.add(placed(ReportControl::string([field] { return field.value(); }, QLatin1String(f.picture)), f.x,
+        f.y, f.width, f.height)
                  .font(kPlain));
     return band.controls.back();
 }
@@ -92,9 +92,9 @@ rt::ReportDef registerReport(const RegisterReport& member)
     h.add(ReportControl::string(QStringLiteral("Check Register"))
               .at(604, 21)
               .font(rt::FontDef { QStringLiteral("Arial"), 12, true }));
-    for (const HeaderText& t : { HeaderText { "Date", 385, 313, 469, 156 },
-             HeaderText { "Check Number", 979, 292, 969, 208 }, HeaderText { "Pay To", 2000, 281, 0, 0 },
-             HeaderText { "Amount", 7135, 271, 0, 0 } })
+    for (const HeaderText& t :
+        { HeaderText { "Date", 385, 313, 469, 156 }, HeaderText { "Check Number", 979, 292, 969, 208 },
+            HeaderText { "Pay To", 2000, 281, 0, 0 }, HeaderText { "Amount", 7135, 271, 0, 0 } })
         addHeaderText(h, t);
     for (const HeaderText& t : member.ownHeader)
         addHeaderText(h, t);

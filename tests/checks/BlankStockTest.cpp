@@ -68,7 +68,9 @@ protected:
 // Numbers set before show as "0" until the stock is numbered again, from the last number used.
 TEST_F(ChecksBlankStock, OpensWithEveryNumberZeroAndNumbersFromTheLastUsed)
 {
-    addChecks({ blankCheck("Cy", "Smith", "2001"), blankCheck("Ann", "Jones", "2002"), blankCheck("Bob", "Adams", "2003") }, true);
+    addChecks({ blankCheck("Cy", "Smith", "2001"), blankCheck("Ann", "Jones", "2002"),
+                  blankCheck("Bob", "Adams", "2003") },
+        true);
     fromTheMainMenu([](ScriptedUser& user) {
         WindowDriver w = user.window(kStock);
         EXPECT_EQ(w.title(), QStringLiteral("Print Blank Checks "));
@@ -131,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Stock, ChecksBlankStockPrint,
 // The stored order has no key to type on; the last names do.
 TEST_F(ChecksBlankStock, TypingLocatesOnlyOnTheTabsWithAKey)
 {
-    addChecks({ blankCheck("Cy", "Taylor", "0"), blankCheck("Ann", "smith", "0"), blankCheck("Bob", "Adams", "0"),
-                  blankCheck("Dee", "Smyth", "0") },
+    addChecks({ blankCheck("Cy", "Taylor", "0"), blankCheck("Ann", "smith", "0"),
+                  blankCheck("Bob", "Adams", "0"), blankCheck("Dee", "Smyth", "0") },
         true);
     fromTheMainMenu([](ScriptedUser& user) {
         WindowDriver w = user.window(kStock);
@@ -156,7 +158,8 @@ TEST_F(ChecksBlankStock, AnEmptyStockDisablesOnlyOpenAndDelete)
         EXPECT_EQ(w.window().rowCount(Rows), 0);
         EXPECT_FALSE(w.isEnabled(w.control("&Open")));
         EXPECT_FALSE(w.isEnabled(w.control("&Delete")));
-        for (const char* b : { "&Add", "Set Check Numbers", "Print Checks 3 Up", "Print Checks 1 Up", "Help", "Close" })
+        for (const char* b :
+            { "&Add", "Set Check Numbers", "Print Checks 3 Up", "Print Checks 1 Up", "Help", "Close" })
             EXPECT_TRUE(w.isEnabled(w.control(QLatin1String(b)))) << b;
         w.press("Close");
     });

@@ -28,9 +28,11 @@ const QString kReprintStyles = QStringLiteral("CHECKSTYLE1$WINDOW");
 enum { Rows = 1, Sheet = 2 };
 constexpr shared::TagTableNumber kRegisterTags = 2, kFollowUpTags = 5, kDraftTags = 8;
 
-const char* const kTabs[] = { "First Name", "Last Name", "CheckID", "Check Date", "Check Number", "Company Name" };
+const char* const kTabs[]
+    = { "First Name", "Last Name", "CheckID", "Check Date", "Check Number", "Company Name" };
 
-Check check(const char* first, const char* done, const char* x2 = "", const char* x1 = "", std::int64_t cents = 12345)
+Check check(
+    const char* first, const char* done, const char* x2 = "", const char* x1 = "", std::int64_t cents = 12345)
 {
     Check c;
     c.first = QString::fromLatin1(first);
@@ -148,7 +150,8 @@ TEST_F(ChecksRegister, TypingOnTheNumericTabsLocatesByNumber)
 // A search that tags its matches turns the list to the tagged ones.
 TEST_F(ChecksRegister, ASearchShowsWhatItTagged)
 {
-    addChecks({ check("Ann", "Y"), check("Ann", "Y"), check("Ann", ""), check("Bob", "Y"), check("Ann", "Y") });
+    addChecks(
+        { check("Ann", "Y"), check("Ann", "Y"), check("Ann", ""), check("Bob", "Y"), check("Ann", "Y") });
     run(checks::PRINTEDCHECKS, [](ScriptedUser& user) {
         WindowDriver w = user.window(kRegister);
         w.press("&Search");
@@ -249,7 +252,8 @@ TEST_P(ChecksRegisterEmpty, DisablesOnlyWhatNeedsARow)
         WindowDriver w = user.window(QLatin1String(c.list));
         EXPECT_EQ(w.window().rowCount(Rows), 0);
         EXPECT_FALSE(w.isEnabled(w.control("&Enter First Name:")));
-        for (const char* b : { "&Open", "&Delete", "&Tag", "&Untag", "&Prev Tag", "&Next Tag", "Tag &All", "Unta&g All" })
+        for (const char* b :
+            { "&Open", "&Delete", "&Tag", "&Untag", "&Prev Tag", "&Next Tag", "Tag &All", "Unta&g All" })
             EXPECT_FALSE(w.isEnabled(w.control(QLatin1String(b)))) << b;
         for (const char* b : { c.print, "Print Tagged Report", "Help", "Sho&w Tagged", "&Search", "Close" })
             EXPECT_TRUE(w.isEnabled(w.control(QLatin1String(b)))) << b;
@@ -264,7 +268,8 @@ TEST_P(ChecksRegisterEmpty, DisablesOnlyWhatNeedsARow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ChecksRegisterEmpty,
-    ::testing::Values(EmptyCase { "PRINTEDCHECKS$QUICKWINDOW", checks::PRINTEDCHECKS, "Reprint Tagged Checks" },
+    ::testing::Values(
+        EmptyCase { "PRINTEDCHECKS$QUICKWINDOW", checks::PRINTEDCHECKS, "Reprint Tagged Checks" },
         EmptyCase { "MONTHLYDRAFTS$QUICKWINDOW", checks::MONTHLYDRAFTS, "Print Tagged Checks" }),
     [](const auto& info) { return std::string(info.index == 0 ? "Register" : "Drafts"); });
 

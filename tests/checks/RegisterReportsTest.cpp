@@ -47,8 +47,8 @@ protected:
 // Of the tagged checks, the register report lists the printed ones by check date.
 TEST_F(ChecksRegisterReports, TheRegisterListsTheTaggedPrintedChecksByDate)
 {
-    const auto records = addChecks({ dated("Cy", 80003, "Y"), dated("Ann", 80001, ""), dated("Bob", 80002, "Y"),
-        dated("Dee", 80000, "Y") });
+    const auto records = addChecks({ dated("Cy", 80003, "Y"), dated("Ann", 80001, ""),
+        dated("Bob", 80002, "Y"), dated("Dee", 80000, "Y") });
     tag(2, { records[0], records[1], records[2] });
     print(checks::PRINTTAGGED2REPORT);
     ASSERT_EQ(office->jobs().size(), 1u);
@@ -68,7 +68,9 @@ TEST_F(ChecksRegisterReports, TheDraftsReportListsOnlyDraftsWithDraftsLeft)
 {
     Check three = dated("Ann", 80001, "", "3");
     three.x1 = QStringLiteral("15");
-    tag(8, addChecks({ three, dated("Bob", 80002, "", "0"), dated("Cy", 80003, "", ""), dated("Dee", 80004, "Y", "-2") }));
+    tag(8,
+        addChecks({ three, dated("Bob", 80002, "", "0"), dated("Cy", 80003, "", ""),
+            dated("Dee", 80004, "Y", "-2") }));
     print(checks::PRINTTAGGED2REPORT1);
     ASSERT_EQ(office->jobs().size(), 1u);
     EXPECT_EQ(payees(), QStringList { "Ann" });
