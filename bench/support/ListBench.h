@@ -10,6 +10,7 @@
 #include "runtime/ui/testing/TestApplication.h"
 #include "shared/lists/ListProcedure.h"
 
+#include <QByteArray>
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <functional>

@@ -77,6 +77,24 @@ void PRINTDRAFTCHECKS(); // the tagged drafts, numbered on from LastCheckNumber
 void PRINTBLANKCHECKS(); // on the stock of a label definition
 void PRINTBLANKCHECKS1UP();
 
+// "Check Register - Printed Checks": the printed checks, tagged in table 2 (cleared at every
+// opening) to be reprinted in CHECKSTYLE1 or listed in PRINTTAGGED2REPORT. "Print Monthly
+// Drafts": the drafts, tagged in table 8 (cleared likewise) to be numbered and printed through
+// ENTERCHECKNUMBER or listed in PRINTTAGGED2REPORT1, with the total of the tagged drafts left to
+// print. Both are called without a request and answer 2.
+void PRINTEDCHECKS();
+void MONTHLYDRAFTS();
+
+// "Check Register": the list of the tagged printed checks (table 2), and of the tagged drafts
+// with drafts left (table 8), in check-date order. They change no record.
+void PRINTTAGGED2REPORT();
+void PRINTTAGGED2REPORT1();
+
+// "Print Blank Checks ": the blank check stock, added, changed and deleted through
+// UPDATECHECKS1, numbered through STARTINGCHECKNUMBER and printed three or one to a page.
+// Called without a request; answers 2.
+void PRINTBLANKCKECKBROWSE();
+
 // "SearchChecks": the check register's search form over CHECKS, tagging in table 2.
 // SharedRequest 8 opens the search window: a search that tags or untags answers minus the
 // number of matches, any other end answers 2. Every other request goes to the record form

@@ -174,7 +174,7 @@ shared::ListDef postChecksDefinition(rt::Value& total)
     // Every unprinted check, whatever the tab; kept whole, so a sum too wide for its picture
     // shows as such rather than as a smaller figure.
     def.total = shared::ListTotal { data::CHE_AMOUNT, false, data::CHE_KEYFIRSTNAME,
-        [&total](const rt::Decimal& sum) { total = sum; } };
+        [&total](const rt::Decimal& sum) { total = sum; }, std::nullopt, 0 };
     def.beforeEvent = [](shared::ListProcedure&, const rt::Event& e) {
         // A visit starts with no check tagged.
         if (e.kind == rt::EventKind::OpenWindow)

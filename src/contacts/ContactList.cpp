@@ -99,8 +99,8 @@ std::vector<Door> doors()
         { AreaCodesIcon, AREACODES },
         { ReportButton, PRINTMAI_KEYFIRSTNAME },
         { PostChecksIcon, checks::POSTCHECKS },
-        { RegisterIcon, {} }, // PRINTEDCHECKS
-        { DraftsIcon, {} }, // MONTHLYDRAFTS
+        { RegisterIcon, checks::PRINTEDCHECKS },
+        { DraftsIcon, checks::MONTHLYDRAFTS },
         { InvoiceIcon, companySelectors().forInvoices, 4 },
         { EnvelopeIcon, companySelectors().forEnvelopes, 4 },
         { GenealogyIcon, {} }, // GENEALOGY

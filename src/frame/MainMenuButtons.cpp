@@ -32,6 +32,13 @@ void runPaintProgram()
     rt::runProgram(QStringLiteral("Pbrush.exe "));
 }
 
+// The stock list shows every number as '0' until the user numbers the stock again.
+void openBlankStock()
+{
+    checks::ZERO();
+    checks::PRINTBLANKCKECKBROWSE();
+}
+
 void openHelp()
 {
     data::globals().HelpTopic = rt::fitToWidth(u"Print The Manual", data::HelpTopicWidth);
@@ -48,11 +55,11 @@ void chooseCompanyForInvoices()
 // The entries without an action wait for the procedures named beside them.
 const std::array<ToolbarButtonDef, 16> toolbar { {
     { 6, u"Import & Export Files", kStandardTransferIcon, transfer::IMPORTWINDOW },
-    { 7, u"Print Blank Checks", "PC04.ICO", nullptr }, // ZERO, then PRINTBLANKCKECKBROWSE
+    { 7, u"Print Blank Checks", "PC04.ICO", openBlankStock },
     { 8, u"Check Appointments", "CLOCK01.ICO", contacts::CHECKAPPOINTMENTS },
     { 9, u"Check Contacts", "CRDFLE10.ICO", contacts::CHECKCONTACTS },
-    { 10, u"Monthly Drafts", "PC02.ICO", nullptr }, // MONTHLYDRAFTS
-    { 11, u"Check Register And Reprint Checks", "NOTE14.ICO", nullptr }, // PRINTEDCHECKS
+    { 10, u"Monthly Drafts", "PC02.ICO", checks::MONTHLYDRAFTS },
+    { 11, u"Check Register And Reprint Checks", "NOTE14.ICO", checks::PRINTEDCHECKS },
     { 12, u"Post And Print Checks", "CHECK.ICO", checks::POSTCHECKS },
     { 13, u"", "WINCALC.ICO", runCalculator, u"Calculator" },
     { 14, u"Windows File Manager", "FILES04.ICO", runFileManager },
@@ -77,9 +84,9 @@ const std::array<PictureButtonDef, 8> picture { {
     { "CHECK1.ICO", u"Post And Print Checks", u"P", u"CASH1.WAV", u"CASH1.WAV", 0x60C3, panelAt(1),
         checks::POSTCHECKS },
     { "PROGRESS.ICO", u"Check Register Reprint Checks", u"R", u"Click.WAV", u"Click.WAV", 0x60C3, panelAt(2),
-        nullptr }, // PRINTEDCHECKS
+        checks::PRINTEDCHECKS },
     { "EDIT.ICO", u"Monthly Drafts", u"M", u"CASH1.WAV", u"CASH1.WAV", 0x60C3, panelAt(3),
-        nullptr }, // MONTHLYDRAFTS
+        checks::MONTHLYDRAFTS },
     { "RENDER~1.ICO", u"Print Business Cards And Return Address Labels", u"B", u"Click.WAV", u"Click.WAV",
         0x60C3, panelAt(4), labels::BROWSEPRINTBUSINESSCARDS },
     { "INFO.ICO", u"", u"Information", u"", u"", 0x7000, panelAt(5), letters::INFORMATION },

@@ -45,6 +45,10 @@ struct Check {
     QString payeeAddress = QStringLiteral("9 Mill Road");
     QString payeeCity = QStringLiteral("Tulsa, OK 74103");
     QString bankName = QStringLiteral("First Bank");
+    QString x1; // the draft day
+    std::int64_t cents = 12345;
+    std::int64_t date = 0; // 0: today
+    QString memo = QStringLiteral("Order 77");
 };
 
 // The check stock a label definition gives: inches, as DYNALBLS holds them.
@@ -131,18 +135,19 @@ protected:
             f(CHE_BANKCITYSTATEZIP).set(u"Dallas, TX 75202");
             f(CHE_FEDNUMBER1).set(u"32-1/1110");
             f(CHE_CHECKNUMBER).set(c.number);
-            f(CHE_CHECKDATE).set(std::int64_t(rt::today()));
+            f(CHE_CHECKDATE).set(c.date ? c.date : std::int64_t(rt::today()));
             f(CHE_PAYTO).set(c.payTo);
             f(CHE_CKADDRESS).set(c.payeeAddress);
             f(CHE_CKCITYSTATEADDRESS).set(c.payeeCity);
-            f(CHE_AMOUNT).set(rt::Decimal::fromScaled(12345, 2));
+            f(CHE_AMOUNT).set(rt::Decimal::fromScaled(c.cents, 2));
             f(CHE_FUNDS).set(u"Payable In U.S. Funds");
-            f(CHE_CHECKMEMO).set(u"Order 77");
+            f(CHE_CHECKMEMO).set(c.memo);
             f(CHE_TRANSIT).set(c.transit);
             f(CHE_ACCOUNTNUMBER).set(c.account);
             f(CHE_CKSIGN).set(c.onUs);
             f(CHE_ANSIGN).set(c.transitSign);
             f(CHE_DONE).set(c.done);
+            f(CHE_X1).set(c.x1);
             f(CHE_X2).set(c.x2);
             EXPECT_TRUE(file.add());
             records.push_back(std::int32_t(file.recordNumber()));

@@ -89,8 +89,9 @@ TEST_F(ContactsNumberChoice, TheButtonsOfTheNumbersGivenCloseUpFromTheTop)
         EXPECT_EQ(window.height, c.height) << c.name;
         if (c.height == 73)
             fullTop = window.y;
-        else if (fullTop != 0)
+        else if (fullTop != 0) {
             EXPECT_NEAR(window.y - fullTop, 7, 1) << c.name << ": the centre stays where it was";
+        }
         EXPECT_EQ(result, 0) << c.name;
         EXPECT_TRUE(port.calls().isEmpty()) << c.name;
         TearDown();

@@ -120,8 +120,9 @@ TEST_P(ContactsReferenceTableFaults, AFailedLoadIsSaidAndLeavesTheFileAsItWas)
     EXPECT_EQ(user.shown[0].text, QString::fromUtf16(c.text));
     EXPECT_EQ(data::ZIP.records(), 0);
     data::ZIP.close();
-    if (c.untouched)
+    if (c.untouched) {
         EXPECT_EQ(zipBytes(), before);
+    }
     ASSERT_TRUE(data::ZIP.open());
     EXPECT_EQ(data::ZIP.records(), 0);
 }

@@ -186,10 +186,8 @@ TEST_F(FrameMainMenu, PressingSlidingOffAndReleasingRunsNothingAndPlaysOnlyThePr
     });
 }
 
-// In the order they are set up. Until their procedures are part of the program, the other
-// picture buttons are disabled and keep their tips; a click on one plays nothing and calls
-// nothing.
-TEST_F(FrameMainMenu, PictureButtonsWithoutTheirProcedureAreDisabledWithTheirTips)
+// In the order they are set up, each enabled with its tip.
+TEST_F(FrameMainMenu, PictureButtonsAreSetUpInTheirTurnWithTheirTips)
 {
     struct Expected {
         const char* name;
@@ -199,15 +197,15 @@ TEST_F(FrameMainMenu, PictureButtonsWithoutTheirProcedureAreDisabledWithTheirTip
     const Expected expected[] = {
         { "Names And Information", "Names And Information", true },
         { "Post And Print Checks", "Post And Print Checks", true },
-        { "Check Register Reprint Checks", "Check Register Reprint Checks", false },
-        { "Monthly Drafts", "Monthly Drafts", false },
+        { "Check Register Reprint Checks", "Check Register Reprint Checks", true },
+        { "Monthly Drafts", "Monthly Drafts", true },
         { "Print Business Cards And Return Address Labels", "Print Business Cards And Return Address Labels",
             true },
         { "Information", "", true },
         { "EXIT", "", true },
         { "Word Processing", "", true },
     };
-    runMenu([&](ScriptedUser& user, WindowDriver& menu) {
+    runMenu([&](ScriptedUser&, WindowDriver& menu) {
         int region = 15003; // each button numbers four controls, from 15000 on
         for (const Expected& e : expected) {
             frame::HotButton* b = pictureButton(menu, QLatin1String(e.name));
@@ -217,10 +215,6 @@ TEST_F(FrameMainMenu, PictureButtonsWithoutTheirProcedureAreDisabledWithTheirTip
             EXPECT_EQ(b->regionControl(), region) << e.name << " is not set up in its turn";
             region += 4;
         }
-        sounds.clear();
-        click(user, pictureButton(menu, QStringLiteral("Monthly Drafts")));
-        EXPECT_TRUE(sounds.played().isEmpty());
-        EXPECT_EQ(user.openWindowNames(), QStringList({ kWindow }));
         menu.press("E&xit");
     });
 }
@@ -260,11 +254,11 @@ TEST_F(FrameMainMenu, ToolbarButtonsCarryTheirTipsAndOnlyBuiltFunctionsWork)
     };
     const Expected expected[] = {
         { 6, "Import & Export Files", "IMPORTWINDOW$WINDOW", true },
-        { 7, "Print Blank Checks", nullptr },
+        { 7, "Print Blank Checks", "PRINTBLANKCKECKBROWSE$QUICKWINDOW", true },
         { 8, "Check Appointments", "CHECKAPPOINTMENTS$QUICKWINDOW", true },
         { 9, "Check Contacts", "CHECKCONTACTS$QUICKWINDOW", true },
-        { 10, "Monthly Drafts", nullptr },
-        { 11, "Check Register And Reprint Checks", nullptr },
+        { 10, "Monthly Drafts", "MONTHLYDRAFTS$QUICKWINDOW", true },
+        { 11, "Check Register And Reprint Checks", "PRINTEDCHECKS$QUICKWINDOW", true },
         { 12, "Post And Print Checks", "POSTCHECKS$QUICKWINDOW", true },
         { 13, "", "calc.exe " },
         { 14, "Windows File Manager", "winfile.exe " },

@@ -129,8 +129,9 @@ TEST_F(MailingLabels, TheComputedLines)
     // amy has no company: nothing is drawn on line 1, her name stays on line 2.
     const auto placed = texts();
     for (const auto& p : placed) {
-        if (p.text == "amy Young")
+        if (p.text == "amy Young") {
             EXPECT_EQ(p.y, 500 + 302);
+        }
     }
     EXPECT_EQ(all.size(), 11);
 }

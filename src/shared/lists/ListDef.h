@@ -67,11 +67,16 @@ struct ListButtons {
 // A list that shows a total keeps it by a walk of its own over the view.
 struct ListTotal {
     rt::FieldRef amount;
-    bool taggedOnly = false; // add only the tagged records
+    // Add only the records tagged in the list's table, whatever the list shows; the walk then
+    // goes through the tags, and the total follows every tag set or cleared.
+    bool taggedOnly = false;
     // The walk's order when it must not depend on the tab: an optional key would leave out
     // the records it has no entry for. None: the current tab's key.
     std::optional<rt::KeyRef> order;
     std::function<void(const rt::Decimal&)> store;
+    // The records that count, when that must not depend on the tab. None: the tab's filter.
+    std::optional<QString> filter;
+    int shownIn = 0; // the control that shows it, shown again with every new sum
 };
 
 struct ListDef {

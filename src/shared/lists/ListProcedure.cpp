@@ -273,7 +273,8 @@ void ListProcedure::showPopup()
         pressed.push_back(button);
     };
     if (def_.recordForm) {
-        item(b.insert, true);
+        if (b.insert) // a list without one adds its records elsewhere
+            item(b.insert, true);
         item(b.change, rows);
         item(b.remove, rows);
     }

@@ -107,6 +107,7 @@ private:
     void toggleShowTagged();
     void selectAndClose(std::int32_t outcome);
     void recomputeTotal();
+    void totalAfterTag(bool tagged, bool wasTagged);
 
     const ListOrderDef& currentOrder() const;
     int orderIndex(std::uint8_t number) const;
@@ -153,6 +154,7 @@ private:
     TaggedPointers tagged_;
     bool tagsKnown_ = false;
     bool tagsInMemory_ = false;
+    std::optional<rt::Decimal> total_; // as last stored
 };
 
 } // namespace shared

@@ -1,26 +1,86 @@
 // The list frame's tagging buttons and the totals walk.
 #include "shared/lists/ListProcedure.h"
 
+#include "runtime/expr/Bindings.h"
+#include "runtime/expr/Expression.h"
 #include "runtime/storage/ErrorState.h"
 #include "runtime/storage/View.h"
 #include "runtime/ui/BusyCursor.h"
 #include "runtime/ui/MessageBox.h"
+#include "runtime/values/FixedString.h"
 #include "shared/procedure/StandardMessage.h"
 #include "shared/procedure/TickSlice.h"
 #include "shared/tags/TagBatch.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace shared {
+
+namespace {
+
+// The sum of the amounts over a view of its own in that order under that filter; none when
+// a read failed.
+std::optional<rt::Decimal> sumOverView(
+    rt::DataFile& file, rt::KeyRef order, const QString& filter, rt::FieldRef amount)
+{
+    rt::View walk(file);
+    walk.setOrder(order);
+    walk.setFilter(filter);
+    rt::Decimal sum;
+    if (!walk.open())
+        return sum;
+    while (walk.next())
+        sum = sum + amount.decimal();
+    if (rt::errorCode() != rt::RecordNotAvailable)
+        return std::nullopt;
+    return sum;
+}
+
+// The same over the records tagged in the table: as many reads as there are tags, however
+// large the file.
+std::optional<rt::Decimal> sumOverTags(
+    rt::DataFile& file, TagTableNumber table, const QString& filter, rt::FieldRef amount)
+{
+    std::vector<RecordPointer> pointers;
+    for (RecordPointer p = FirstTaggedPointer(table); p != 0; p = NextTaggedPointer(table))
+        pointers.push_back(p);
+    std::sort(pointers.begin(), pointers.end());
+    std::optional<rt::Expression> passes;
+    if (!rt::isBlank(filter)) {
+        passes = rt::Expression::compile(filter, rt::threadBindings());
+        if (!passes)
+            return rt::Decimal(); // as a view that cannot open: nothing counts
+    }
+    rt::Decimal sum;
+    for (RecordPointer p : pointers) {
+        if (!file.get(rt::RecordNumber(p))) {
+            if (rt::errorCode() == rt::RecordNotFound)
+                continue; // deleted since it was tagged
+            return std::nullopt;
+        }
+        if (!passes || passes->test())
+            sum = sum + amount.decimal();
+    }
+    return sum;
+}
+
+} // namespace
 
 void ListProcedure::tagHighlighted(bool tag)
 {
     if (PageQueue_.empty() || def_.tagTable == 0)
         return;
     const RecordPointer pointer = RecordPointer(def_.file->recordNumber());
+    const bool wasTagged = IsTagged(def_.tagTable, pointer) != 0;
     if (tag)
         SetTag_(def_.tagTable, pointer, def_.file->field(0).text());
     else
         ClrTag_(def_.tagTable, pointer);
     tagsChanged();
+    if (def_.total && def_.total->taggedOnly)
+        totalAfterTag(tag, wasTagged);
     PageRow& row = PageQueue_.row(SelectedRow);
     row.mark = tag ? QStringLiteral("X") : QString();
     showPage();
@@ -109,33 +169,56 @@ void ListProcedure::recomputeTotal()
 {
     const ListTotal& t = *def_.total;
     const ListOrderDef& o = currentOrder();
+    const QString& filter = t.filter ? *t.filter : o.filter;
     rt::DataFile& file = *def_.file;
     quickScan(true);
     rt::BusyCursor busy;
-    // A view of its own, so the list's place in the file and the buffer stay as they were.
+    // The list's place in the file and the buffer stay as they were.
     const rt::RecordBuffer saved = file.buffer();
     const rt::RecordNumber current = file.recordNumber();
-    rt::View walk(file);
-    walk.setOrder(t.order ? *t.order : o.key);
-    walk.setFilter(o.filter);
-    rt::Decimal sum;
-    bool failed = false;
-    if (walk.open()) {
-        while (walk.next())
-            if (!t.taggedOnly || isTagged(RecordPointer(file.recordNumber())))
-                sum = sum + t.amount.decimal();
-        failed = rt::errorCode() != rt::RecordNotAvailable;
-    }
+    const std::optional<rt::Decimal> sum = t.taggedOnly
+        ? sumOverTags(file, def_.tagTable, filter, t.amount)
+        : sumOverView(file, t.order ? *t.order : o.key, filter, t.amount);
     if (current > 0)
         file.get(current);
     file.buffer() = saved;
     quickScan(false);
-    if (failed) {
+    if (!sum) {
         readFailed();
         return;
     }
+    total_ = sum;
     if (t.store)
-        t.store(sum);
+        t.store(*sum);
+    // Shown at once: a tag changed by itself does not refresh the window.
+    if (t.shownIn)
+        window().display(t.shownIn);
+}
+
+// A total of tagged records after one tag set or cleared on the highlighted record, which the
+// list has just read again: the record's amount added or taken off, as a walk over every tag
+// would find, without reading the other tagged records again.
+void ListProcedure::totalAfterTag(bool tagged, bool wasTagged)
+{
+    const ListTotal& t = *def_.total;
+    if (!total_) {
+        recomputeTotal();
+        return;
+    }
+    if (tagged == wasTagged)
+        return;
+    const QString& filter = t.filter ? *t.filter : currentOrder().filter;
+    if (!rt::isBlank(filter)) {
+        const std::optional<rt::Expression> passes = rt::Expression::compile(filter, rt::threadBindings());
+        if (!passes || !passes->test())
+            return;
+    }
+    const rt::Decimal amount = t.amount.decimal();
+    total_ = tagged ? *total_ + amount : *total_ - amount;
+    if (t.store)
+        t.store(*total_);
+    if (t.shownIn)
+        window().display(t.shownIn);
 }
 
 } // namespace shared
