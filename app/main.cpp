@@ -6,6 +6,7 @@
 #include "frame/HotButtonGlobals.h"
 #include "frame/MainMenu.h"
 #include "frame/ProgramPictures.h"
+#include "genealogy/Genealogy.h"
 #include "letters/Letters.h"
 #include "runtime/ui/MessageWindow.h"
 #include "runtime/ui/ProgramFonts.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     contacts::setMailRecordForm(contacts::UPDATEMAIL);
     contacts::setContactsRecordForm(contacts::UPDATECONTACTS);
     contacts::setAppointmentsRecordForm(contacts::UPDATEAPPOINTMENTS);
+    contacts::setGenealogy(genealogy::GENEALOGY);
     letters::installHelpKey();
 
     rt::startMainLine(frame::MAINMENU);

@@ -71,6 +71,12 @@ void helpOnTheContactList()
     letters::HELPBROWSE();
 }
 
+std::function<void()>& genealogy()
+{
+    static std::function<void()> procedure;
+    return procedure;
+}
+
 // A procedure the list starts from one of its buttons, with the request it is called with.
 struct Door {
     int button;
@@ -91,7 +97,7 @@ std::vector<Door> doors()
         { DraftsIcon, {} }, // MONTHLYDRAFTS
         { InvoiceIcon, {}, 4 }, // SELECTCOMPANY
         { EnvelopeIcon, {}, 4 }, // SELECTCOMPANYENVELOPE
-        { GenealogyIcon, {} }, // GENEALOGY
+        { GenealogyIcon, genealogy() },
         { WordProcessorIcon, {} }, // WORD
         { LabelsButton, {} }, // LABELSORTWINDOW
         { PhonesButton, PHONES },
@@ -280,6 +286,11 @@ void onOpen(shared::ListProcedure& list)
 }
 
 } // namespace
+
+void setGenealogy(std::function<void()> procedure)
+{
+    genealogy() = std::move(procedure);
+}
 
 shared::ListDef contactListDefinition()
 {

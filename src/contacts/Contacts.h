@@ -77,6 +77,10 @@ void setMailRecordForm(std::function<void()> form);
 void setContactsRecordForm(std::function<void()> form);
 void setAppointmentsRecordForm(std::function<void()> form);
 
+// The genealogy, which the list's "Genealogy" button calls; until it is installed the button
+// stays disabled.
+void setGenealogy(std::function<void()> genealogy);
+
 // The contact form: adds (1), changes (2) or deletes (3) the contact in the MAIL buffer, its
 // letter included. UPDATEMAILSEARCH hands it over; install it there with setMailRecordForm.
 void UPDATEMAIL();

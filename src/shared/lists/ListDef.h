@@ -35,6 +35,9 @@ struct ListOrderDef {
     QString filter; // "" lists the whole file
     StopKind stops = StopKind::None;
     std::uint8_t stopClasses = StopUpperCase;
+    // The key's later fields a locator blanks, so that it lands on the first entry of what
+    // was typed; the thumb leaves them as the buffer holds them.
+    std::vector<rt::FieldRef> locatorClears {};
 
     bool hasKey() const { return key.index >= 0; }
 };
@@ -93,6 +96,8 @@ struct ListDef {
     // The page row's displayed fields in column order, after the mark column when the list
     // shows tag marks.
     std::vector<rt::FieldRef> columns;
+    // Further fields of the page row, kept and put back with the row but not shown.
+    std::vector<rt::FieldRef> carried;
     TagTableNumber tagTable = 0;
     bool showsTagMarks = false;
     std::vector<ListOrderDef> orders;
