@@ -86,11 +86,11 @@ rt::WindowDef genealogyWindow()
     w.font = rt::FontDef { QStringLiteral("MS Sans Serif"), 8 };
     w.size = rt::DluSize { 383, 220 };
     w.statusFields = 1;
-    w.add(shared::listControlFor(kFormat).message(QStringLiteral("Browsing Records")).at(10, 20, 286, 128));
+    w.add(shared::listControlFor(kFormat).message(QStringLiteral("Browsing Records")).at(10, 20, 268, 128));
     w.add(ControlDef::sheet({ QStringLiteral("First Name"), QStringLiteral("Last Name"),
                                 QStringLiteral("Company Name"), QStringLiteral("City Name"), QStringLiteral("State"),
                                 QStringLiteral("Zip Code") })
-              .at(4, 4, 298, 190));
+              .at(4, 4, 280, 190));
 
     const QString firstName = QStringLiteral("Enter First Name");
     w.add(ControlDef::entry(shared::bindField(data::MAI_FIRSTNAME, QStringLiteral("@s15")))
@@ -100,20 +100,20 @@ rt::WindowDef genealogyWindow()
               .at(70, 158, 70, 12));
     w.add(ControlDef::box().onTab(OrderSheet, 1).at(10, 153, 134, 22));
     w.add(ControlDef::prompt(QStringLiteral("Enter Name:")).onTab(OrderSheet, 1).at(16, 160, 50, 10));
-    w.add(ControlDef::box().onTab(OrderSheet, 1).at(150, 153, 146, 22));
+    w.add(ControlDef::box().onTab(OrderSheet, 1).at(148, 153, 130, 22));
     w.add(ControlDef::button(QStringLiteral("&Search"))
               .tip(QStringLiteral("Ad Hoc Search"))
               .onTab(OrderSheet, 1)
-              .at(156, 157, 64, 14));
+              .at(152, 157, 60, 14));
     w.add(ControlDef::button(QStringLiteral("Sho&w Tagged"))
               .tip(QStringLiteral("Show \"All\" or \"Only Tagged\" items?"))
               .onTab(OrderSheet, 1)
-              .at(226, 157, 64, 14));
+              .at(214, 157, 60, 14));
 
     int tab = 2;
     for (const TabEntry& t : laterTabs()) {
         w.add(ControlDef::prompt(t.prompt).onTab(OrderSheet, tab).at(16, 160, 84, 10));
-        w.add(ControlDef::box().onTab(OrderSheet, tab).at(10, 153, 286, 22));
+        w.add(ControlDef::box().onTab(OrderSheet, tab).at(10, 153, 268, 22));
         w.add(ControlDef::entry(shared::bindField(t.field, t.picture))
                   .message(t.message)
                   .tip(t.tip)
@@ -123,19 +123,19 @@ rt::WindowDef genealogyWindow()
         ++tab;
     }
 
-    w.add(ControlDef::box().at(306, 4, 73, 190));
-    w.add(ControlDef::button(QStringLiteral("&Add")).hidden().at(312, 10, 61, 14));
-    w.add(ControlDef::button(QStringLiteral("&Change")).isDefault().at(312, 10, 61, 14));
-    w.add(ControlDef::button(QStringLiteral("&Delete")).at(312, 28, 61, 14));
-    w.add(ControlDef::button(QString()).icon(QStringLiteral("PHONE10.ICO")).at(330, 46, 24, 20));
-    w.add(ControlDef::button(QStringLiteral("Sponsors")).font(sideButtonFont()).at(312, 72, 61, 18));
-    w.add(ControlDef::button(QStringLiteral("Levels")).font(sideButtonFont()).at(312, 94, 61, 18));
+    w.add(ControlDef::box().at(288, 4, 91, 190));
+    w.add(ControlDef::button(QStringLiteral("&Add")).hidden().at(294, 10, 79, 14));
+    w.add(ControlDef::button(QStringLiteral("&Change")).isDefault().at(294, 10, 79, 14));
+    w.add(ControlDef::button(QStringLiteral("&Delete")).at(294, 28, 79, 14));
+    w.add(ControlDef::button(QString()).icon(QStringLiteral("PHONE10.ICO")).at(321, 46, 24, 20));
+    w.add(ControlDef::button(QStringLiteral("Sponsors")).font(sideButtonFont()).at(294, 72, 79, 18));
+    w.add(ControlDef::button(QStringLiteral("Levels")).font(sideButtonFont()).at(294, 94, 79, 18));
     w.add(ControlDef::button(QStringLiteral("Print Genealogy"))
               .tip(QStringLiteral("Print Genealogy"))
               .font(sideButtonFont())
-              .at(312, 116, 61, 30));
-    w.add(ControlDef::button(QStringLiteral("Help")).at(312, 154, 61, 14));
-    w.add(ControlDef::button(QStringLiteral("Close")).at(312, 174, 61, 14));
+              .at(294, 116, 79, 20));
+    w.add(ControlDef::button(QStringLiteral("Help")).at(294, 154, 79, 14));
+    w.add(ControlDef::button(QStringLiteral("Close")).at(294, 174, 79, 14));
     w.add(ControlDef::box().at(4, 198, 375, 20));
     w.add(ControlDef::string(QStringLiteral("Genealogy"))
               .font(rt::FontDef { QStringLiteral("Americana XBdCn BT"), 20, false, false, false, Qt::blue })

@@ -100,11 +100,11 @@ Built organisationWindow(const OrganisationList& l)
     w.font = rt::FontDef { QStringLiteral("MS Sans Serif"), 8 };
     w.size = rt::DluSize { 375, 192 };
     w.statusFields = 1;
-    w.add(ControlDef::sheet({ QString::fromLatin1(l.tab) }).at(4, 4, 296, 184));
+    w.add(ControlDef::sheet({ QString::fromLatin1(l.tab) }).at(4, 4, 280, 184));
     w.add(shared::listControlFor(QString::fromLatin1(l.format))
               .message(QStringLiteral("Browsing Records"))
-              .at(10, 20, 284, 130));
-    w.add(ControlDef::box().at(10, 154, 284, 28));
+              .at(10, 20, 268, 130));
+    w.add(ControlDef::box().at(10, 154, 268, 28));
     const QString prompt = QString::fromLatin1(l.prompt);
     const rt::DluRect promptAt { 16, 164, 84, 10 };
     const rt::DluRect entryAt { 104, 162, l.locatorWidth, 12 };
@@ -122,13 +122,13 @@ Built organisationWindow(const OrganisationList& l)
         addPrompt();
     w.add(ControlDef::string(QStringLiteral("Genealogy"))
               .font(rt::FontDef { QStringLiteral("Americana XBdCn BT"), 20, false, false, false, Qt::blue })
-              .at(306, 8, 64, 20));
-    w.add(ControlDef::box().at(304, 32, 67, 156));
-    w.add(ControlDef::button(QString()).icon(QStringLiteral("PHONE10.ICO")).at(326, 40, 24, 20));
+              .at(288, 8, 83, 20));
+    w.add(ControlDef::box().at(288, 32, 83, 156));
+    w.add(ControlDef::button(QString()).icon(QStringLiteral("PHONE10.ICO")).at(317, 40, 24, 20));
     for (const char* text : { "&Insert", "&Change", "&Delete" })
-        w.add(ControlDef::button(QString::fromLatin1(text)).hidden().at(310, 66, 55, 14));
-    w.add(ControlDef::button(QStringLiteral("Help")).at(310, 150, 55, 14));
-    w.add(ControlDef::button(QStringLiteral("Close")).at(310, 168, 55, 14));
+        w.add(ControlDef::button(QString::fromLatin1(text)).hidden().at(294, 66, 71, 14));
+    w.add(ControlDef::button(QStringLiteral("Help")).at(294, 150, 71, 14));
+    w.add(ControlDef::button(QStringLiteral("Close")).at(294, 168, 71, 14));
     return b;
 }
 
