@@ -3,6 +3,7 @@
 // contact with a level, by level, sponsor and entry date. Where the two differ is data.
 #include "genealogy/Genealogy.h"
 
+#include "genealogy/GenealogyLists.h"
 #include "genealogy/RereadOnly.h"
 
 #include "contacts/Contacts.h"
@@ -132,7 +133,7 @@ Built organisationWindow(const OrganisationList& l)
     return b;
 }
 
-void runOrganisationList(const OrganisationList& l)
+shared::ListDef organisationListDefinition(const OrganisationList& l)
 {
     Built built = organisationWindow(l);
     shared::ListDef def;
@@ -147,6 +148,9 @@ void runOrganisationList(const OrganisationList& l)
     def.carried = l.carried;
     shared::ListOrderDef order { 1, 1, l.key, l.locatorField, built.locator, QString::fromLatin1(l.filter), l.stops };
     order.locatorClears = l.locatorClears;
+    // The filters read the key's first field alone: the level list seeks past the contacts
+    // of level 0 instead of reading them.
+    order.filterReadsKeyField = true;
     def.orders = { order };
     shared::ListButtons& b = def.buttons;
     b.insert = InsertButton;
@@ -166,20 +170,31 @@ void runOrganisationList(const OrganisationList& l)
         list.frame().EntryRequest = list.KeptRequest;
         list.RefreshList();
     };
-    shared::ListProcedure list(std::move(def));
-    list.run();
+    return def;
 }
 
 } // namespace
 
+shared::ListDef sponsorListDefinition()
+{
+    return organisationListDefinition(sponsorList());
+}
+
+shared::ListDef levelListDefinition()
+{
+    return organisationListDefinition(levelList());
+}
+
 void BROWSESPONSOR()
 {
-    runOrganisationList(sponsorList());
+    shared::ListProcedure list(sponsorListDefinition());
+    list.run();
 }
 
 void BROWSELEVELS()
 {
-    runOrganisationList(levelList());
+    shared::ListProcedure list(levelListDefinition());
+    list.run();
 }
 
 } // namespace genealogy

@@ -3,6 +3,7 @@
 // form: the list runs on a thread of its own.
 #include "genealogy/Genealogy.h"
 
+#include "genealogy/GenealogyLists.h"
 #include "genealogy/RereadOnly.h"
 
 #include "data/Catalogue.h"
@@ -50,7 +51,7 @@ rt::WindowDef uplineWindow()
 
 } // namespace
 
-void BROWSEUPLINE()
+shared::ListDef uplineListDefinition()
 {
     shared::ListDef def;
     def.procedure = QStringLiteral("BROWSEUPLINE");
@@ -69,7 +70,12 @@ void BROWSEUPLINE()
     b.close = CloseButton;
     def.connectsToolbar = false;
     def.recordForm = rereadOnly;
-    shared::ListProcedure list(std::move(def));
+    return def;
+}
+
+void BROWSEUPLINE()
+{
+    shared::ListProcedure list(uplineListDefinition());
     list.run();
 }
 

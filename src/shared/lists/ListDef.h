@@ -38,6 +38,8 @@ struct ListOrderDef {
     // The key's later fields a locator blanks, so that it lands on the first entry of what
     // was typed; the thumb leaves them as the buffer holds them.
     std::vector<rt::FieldRef> locatorClears {};
+    // The filter reads only the key's first field, so the view seeks past a value it refuses.
+    bool filterReadsKeyField = false;
 
     bool hasKey() const { return key.index >= 0; }
 };

@@ -407,7 +407,7 @@ void ListProcedure::ResetSequence()
 {
     const ListOrderDef& o = currentOrder();
     source_.close();
-    source_.setOrder(o.key, o.filter);
+    source_.setOrder(o.key, o.filter, o.filterReadsKeyField);
     source_.setTaggedOnly(TaggedOnlyFilter ? def_.tagTable : TagTableNumber(0));
     if (!source_.open())
         ShowStandardMessage(36);
