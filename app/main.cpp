@@ -6,6 +6,7 @@
 #include "frame/HotButtonGlobals.h"
 #include "frame/MainMenu.h"
 #include "frame/ProgramPictures.h"
+#include "genealogy/Genealogy.h"
 #include "labels/Labels.h"
 #include "letters/Letters.h"
 #include "orders/Orders.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
     contacts::setMailRecordForm(contacts::UPDATEMAIL);
     contacts::setContactsRecordForm(contacts::UPDATECONTACTS);
     contacts::setAppointmentsRecordForm(contacts::UPDATEAPPOINTMENTS);
+    contacts::setGenealogy(genealogy::GENEALOGY);
     letters::installHelpKey();
     orders::installCompanySelectors();
     labels::installLabelDefinitionChooser();

@@ -72,6 +72,12 @@ void helpOnTheContactList()
     letters::HELPBROWSE();
 }
 
+std::function<void()>& genealogy()
+{
+    static std::function<void()> procedure;
+    return procedure;
+}
+
 // A procedure the list starts from one of its buttons, with the request it is called with.
 struct Door {
     int button;
@@ -103,7 +109,7 @@ std::vector<Door> doors()
         { DraftsIcon, checks::MONTHLYDRAFTS },
         { InvoiceIcon, companySelectors().forInvoices, 4 },
         { EnvelopeIcon, companySelectors().forEnvelopes, 4 },
-        { GenealogyIcon, {} }, // GENEALOGY
+        { GenealogyIcon, genealogy() },
         { WordProcessorIcon, letters::WORD },
         { LabelsButton, labels::LABELSORTWINDOW },
         { PhonesButton, PHONES },
@@ -296,6 +302,11 @@ void onOpen(shared::ListProcedure& list)
 void setCompanySelectors(std::function<void()> forInvoices, std::function<void()> forEnvelopes)
 {
     companySelectors() = { std::move(forInvoices), std::move(forEnvelopes) };
+}
+
+void setGenealogy(std::function<void()> procedure)
+{
+    genealogy() = std::move(procedure);
 }
 
 shared::ListDef contactListDefinition()

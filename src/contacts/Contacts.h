@@ -81,6 +81,9 @@ void setAppointmentsRecordForm(std::function<void()> form);
 // They belong to the orders, which pick their clients here: installed at start-up; until
 // then those buttons are disabled.
 void setCompanySelectors(std::function<void()> forInvoices, std::function<void()> forEnvelopes);
+// The genealogy, which the list's "Genealogy" button calls; until it is installed the button
+// stays disabled.
+void setGenealogy(std::function<void()> genealogy);
 
 // The contact form: adds (1), changes (2) or deletes (3) the contact in the MAIL buffer, its
 // letter included. UPDATEMAILSEARCH hands it over; install it there with setMailRecordForm.

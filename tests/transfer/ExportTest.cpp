@@ -1,6 +1,7 @@
 // Exporting contacts through the real windows: the file's exact bytes, the tagged contacts
 // only, the files an export must never write over, and a line that cannot be written.
 #include "TransferFixture.h"
+#include "shared/LeastWorkPerTick.h"
 
 #include "runtime/storage/ErrorState.h"
 #include "runtime/storage/FaultInjection.h"
@@ -199,10 +200,12 @@ TEST_F(TransferExport, AWriteErrorOffersRetryAndAbortLeavesTheOldFile)
 // Cancel half-way: nothing of the export reaches the user's file, and no temporary file stays.
 TEST_F(TransferExport, CancelHalfWayLeavesTheOldFileAsItWas)
 {
+    // At the least pace the export is still running when the user gets to Cancel.
+    const testing_shared::LeastWorkPerTick leastPace;
     ASSERT_TRUE(data::MAIL.create());
     ASSERT_TRUE(data::MAIL.open());
     ASSERT_TRUE(data::MAIL.beginBulk());
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 2000; ++i) {
         data::MAIL.clear();
         data::MAI_FIRSTNAME.set(QStringLiteral("n%1").arg(i));
         ASSERT_TRUE(data::MAIL.add());

@@ -28,7 +28,7 @@ QFont reportFont(const FontDef& def)
     QFont f(installedFamily(def.family.isEmpty() ? QStringLiteral("Arial") : def.family));
     const int points = def.pointSize > 0 ? def.pointSize : 10;
     f.setPixelSize(std::max(1, int(std::lround(milsFromPoints(points)))));
-    f.setBold(def.bold);
+    f.setBold(def.bold || isBoldFace(def.family));
     f.setItalic(def.italic);
     f.setUnderline(def.underline);
     // Outlines at their design widths: what is measured on the page is what prints.

@@ -13,7 +13,7 @@ enum class FaultPoint {
     Write, // add, rewrite, delete, empty
     Commit,
     Lock, // lock and begin transaction
-    Read, // the next or previous record of a view
+    Read, // the next or previous record of a view, the next of a field scan
 };
 
 // Queues `times` failures, after `after` operations of the kind that still succeed; the name

@@ -1,6 +1,7 @@
 #include "runtime/storage/FieldScan.h"
 
 #include "runtime/storage/ErrorState.h"
+#include "runtime/storage/FaultInjection.h"
 #include "runtime/storage/FileState.h"
 #include "runtime/storage/Sequence.h"
 #include "runtime/threads/RuntimeThread.h"
@@ -197,6 +198,8 @@ bool FieldScan::next()
     FileState& st = *state;
     if (!following_)
         return fail(RecordNotAvailable);
+    if (injectedFault(file_->diskName(), FaultPoint::Read))
+        return false;
     if (next_ < filled_ && writesSeen_ != st.writes) {
         // This thread wrote to the file since the rows were read: read them again.
         anchorAfterLast(st);

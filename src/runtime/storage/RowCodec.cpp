@@ -150,11 +150,13 @@ int RowCodec::bindCells(
     return p;
 }
 
-int RowCodec::bindLimit(SqlStatement& st, int first, const KeyDecl& key, const FileDecl& decl, bool highest)
+int RowCodec::bindLimit(
+    SqlStatement& st, int first, const KeyDecl& key, const FileDecl& decl, bool highest, std::size_t fromPart)
 {
     static const QByteArray empty("");
     int p = first;
-    for (const KeyPart& part : key.parts) {
+    for (std::size_t i = fromPart; i < key.parts.size(); ++i) {
+        const KeyPart& part = key.parts[i];
         if (!decl.fields[part.field].isString())
             st.bind(p++, highest ? INT64_MAX : INT64_MIN);
         else if (highest)

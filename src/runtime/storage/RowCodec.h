@@ -58,7 +58,8 @@ public:
     static int bindCells(
         SqlStatement& st, int first, const std::vector<KeyCell>& cells, std::vector<QByteArray>& keep);
     // Binds, for each part, a value below (or above) every value the part can hold.
-    static int bindLimit(SqlStatement& st, int first, const KeyDecl& key, const FileDecl& decl, bool highest);
+    static int bindLimit(
+        SqlStatement& st, int first, const KeyDecl& key, const FileDecl& decl, bool highest, std::size_t fromPart = 0);
 };
 
 } // namespace rt

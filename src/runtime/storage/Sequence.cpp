@@ -59,6 +59,14 @@ void Sequence::startAt(std::vector<KeyCell> cells, std::int64_t recno)
     restart();
 }
 
+void Sequence::startPast(std::vector<KeyCell> leading)
+{
+    anchor_ = key_ < 0 ? Anchor::Start : Anchor::Past;
+    cells_ = std::move(leading);
+    recno_ = 0;
+    restart();
+}
+
 void Sequence::invalidate()
 {
     next_ = filled_ = 0;
@@ -93,6 +101,13 @@ bool Sequence::fetch(bool forward)
     case Anchor::After:
         p = RowCodec::bindCells(*st, p, cells_, keep);
         recno = ascending ? recno_ + 1 : recno_ - 1;
+        break;
+    case Anchor::Past:
+        // The leading values, then the far limit of every later part: no entry with those
+        // leading values is at or beyond the place sought.
+        p = RowCodec::bindCells(*st, p, cells_, keep);
+        p = RowCodec::bindLimit(*st, p, schema.decl().keys[key_], schema.decl(), ascending, cells_.size());
+        recno = ascending ? INT64_MAX : INT64_MIN;
         break;
     }
     st->bind(p, recno);
@@ -138,6 +153,8 @@ Sequence::Place Sequence::forwardPlace() const
         return { false, cells_, recno_ };
     case Anchor::After:
         return { false, cells_, ascending ? recno_ + 1 : recno_ - 1 };
+    case Anchor::Past:
+        break; // a view's sequence, whose place nobody follows
     }
     return {};
 }

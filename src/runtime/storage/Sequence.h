@@ -31,6 +31,9 @@ public:
     void startFrom(std::vector<KeyCell> cells);
     // At the entry (values, record number) itself, either way; its neighbour if it has gone.
     void startAt(std::vector<KeyCell> cells, std::int64_t recno);
+    // Past every entry whose first key values are these, in the direction of the next read.
+    // For a view's sequence only: the file's own never starts so.
+    void startPast(std::vector<KeyCell> leading);
 
     enum class Result { Record, End, Error };
     // Swaps the next record into `into`; End leaves `into` as it was; Error sets the thread's
@@ -50,7 +53,7 @@ public:
     Place forwardPlace() const;
 
 private:
-    enum class Anchor { Start, From, At, After };
+    enum class Anchor { Start, From, At, After, Past };
     struct Row {
         RecordBuffer record;
         std::int64_t recno = 0;

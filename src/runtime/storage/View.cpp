@@ -101,8 +101,12 @@ bool View::step(bool forward)
         std::int64_t recno = 0, version = 0;
         const Sequence::Result r = sequence_->read(forward, st.buffer, recno, version);
         if (r == Sequence::Result::Record) {
-            if (filter_ && !filter_->test())
+            if (filter_ && !filter_->test()) {
+                if (seeksPastRuns())
+                    sequence_->startPast(
+                        { RowCodec::keyCells(st.buffer, file_->decl().keys[std::size_t(key_)]).front() });
                 continue;
+            }
             st.becomeCurrent(recno, version);
             clearError();
             return true;
@@ -113,6 +117,15 @@ bool View::step(bool forward)
             setError(RecordNotAvailable);
         return false;
     }
+}
+
+// Only on a number: equal text values of a key may differ in case, which a filter tells apart.
+bool View::seeksPastRuns() const
+{
+    if (!filterReadsFirstField_ || key_ < 0)
+        return false;
+    const KeyDecl& key = file_->decl().keys[std::size_t(key_)];
+    return !key.parts.empty() && !file_->decl().fields[std::size_t(key.parts.front().field)].isString();
 }
 
 bool View::next()

@@ -28,6 +28,10 @@ public:
     void setOrder(); // record order
     // "" for none. Compiled at open against the names the thread has bound.
     void setFilter(const QString& text);
+    // The filter reads nothing but the key's first field: a record it turns down turns down
+    // every entry with the same first value, which the view then seeks past unread (when
+    // that field is a number).
+    void setFilterReadsFirstKeyField(bool only) { filterReadsFirstField_ = only; }
 
     // Starts at the first record of the order. A filter that does not compile fails with
     // InvalidFilterExpression and leaves the view closed.
@@ -53,9 +57,11 @@ public:
 
 private:
     bool step(bool forward);
+    bool seeksPastRuns() const;
     DataFile* file_;
     int key_ = -1; // -1: record order
     QString filterText_;
+    bool filterReadsFirstField_ = false;
     bool open_ = false;
     std::unique_ptr<Sequence> sequence_;
     std::unique_ptr<Expression> filter_;

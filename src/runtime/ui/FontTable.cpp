@@ -23,6 +23,20 @@ const std::array<std::pair<const char*, const char*>, 16> kFamilies { {
     { "Aldine721 BT", "Liberation Serif" }, { "Aldine721 Lt BT", "Liberation Serif" },
 } };
 
+// Faces that are bold by design: their stand-in is drawn bold.
+const std::array<std::pair<const char*, const char*>, 1> kBoldFaces { {
+    { "Americana XBdCn BT", "Liberation Sans" },
+} };
+
+const char* boldFaceFamily(const QString& definitionFamily)
+{
+    const QString name = definitionFamily.trimmed();
+    for (const auto& [from, to] : kBoldFaces)
+        if (name.compare(QLatin1String(from), Qt::CaseInsensitive) == 0)
+            return to;
+    return nullptr;
+}
+
 QString desktopSans()
 {
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
@@ -105,6 +119,8 @@ char16_t symbolChar(char16_t c)
 QString installedFamily(const QString& definitionFamily)
 {
     QString name = definitionFamily.trimmed();
+    if (const char* bold = boldFaceFamily(name))
+        return QLatin1String(bold);
     for (const auto& [from, to] : kFamilies) {
         if (name.compare(QLatin1String(from), Qt::CaseInsensitive) == 0) {
             QString mapped = QLatin1String(to);
@@ -123,13 +139,18 @@ QFont toQFont(const FontDef& def, const QFont& base)
         f.setFamily(installedFamily(def.family));
     if (def.pointSize > 0)
         f.setPointSize(def.pointSize);
-    if (def.bold)
+    if (def.bold || isBoldFace(def.family))
         f.setBold(true);
     if (def.italic)
         f.setItalic(true);
     if (def.underline)
         f.setUnderline(true);
     return f;
+}
+
+bool isBoldFace(const QString& definitionFamily)
+{
+    return boldFaceFamily(definitionFamily) != nullptr;
 }
 
 bool isSymbolFont(const QString& definitionFamily)

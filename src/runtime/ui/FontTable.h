@@ -37,6 +37,10 @@ QString installedFamily(const QString& definitionFamily);
 // A QFont for a definition font, starting from base for what it leaves unset.
 QFont toQFont(const FontDef& def, const QFont& base);
 
+// Whether a family is a bold face by design, whose stand-in is drawn bold whatever the
+// definition says.
+bool isBoldFace(const QString& definitionFamily);
+
 // Whether a family name is the symbol font, whose texts go through symbolText().
 bool isSymbolFont(const QString& definitionFamily);
 

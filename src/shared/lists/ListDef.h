@@ -35,6 +35,11 @@ struct ListOrderDef {
     QString filter; // "" lists the whole file
     StopKind stops = StopKind::None;
     std::uint8_t stopClasses = StopUpperCase;
+    // The key's later fields a locator blanks, so that it lands on the first entry of what
+    // was typed; the thumb leaves them as the buffer holds them.
+    std::vector<rt::FieldRef> locatorClears {};
+    // The filter reads only the key's first field, so the view seeks past a value it refuses.
+    bool filterReadsKeyField = false;
 
     bool hasKey() const { return key.index >= 0; }
 };
@@ -103,6 +108,8 @@ struct ListDef {
     // What a column shows for its field's value where that is not the value itself (the name
     // of a code); empty: the value.
     std::function<rt::Value(std::size_t column, const rt::Value& value)> shown;
+    // Further fields of the page row, kept and put back with the row but not shown.
+    std::vector<rt::FieldRef> carried;
     TagTableNumber tagTable = 0;
     bool showsTagMarks = false;
     std::vector<ListOrderDef> orders;

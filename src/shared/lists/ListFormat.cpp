@@ -103,14 +103,17 @@ public:
             c.column.header = until(u'~');
             alignment(c.column.headerAlign, c.column.headerIndent);
         }
-        if (peek() != u'@')
-            fail("a picture is missing");
-        ++at_;
-        c.picture = u'@' + until(u'@');
+        // A column without a picture shows its field as stored.
+        if (peek() == u'@') {
+            ++at_;
+            c.picture = u'@' + until(u'@');
+        }
         if (peek() == u'?') {
             c.query = true;
             ++at_;
         }
+        if (peek() == u'/')
+            ++at_; // ends the row of a multi-line format; a list row here is one line
         return c;
     }
 

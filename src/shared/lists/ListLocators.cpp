@@ -47,6 +47,8 @@ void ListProcedure::onLocatorAccepted(const ListOrderDef& o)
         return;
     // What was typed, taken before the locate puts the found record's value in the key field.
     const QString typed = rt::fitToWidth(o.keyField.text(), kLocatorWidth);
+    for (const rt::FieldRef& later : o.locatorClears)
+        later.clear();
     LocateMode = 2;
     LocateRecord();
     const std::size_t i = std::size_t(orderIndex(o.number));
@@ -78,6 +80,8 @@ void ListProcedure::typeOnList(const rt::Event& e)
         ++length;
     }
     setKeyFieldFromLocator(currentOrder());
+    for (const rt::FieldRef& later : currentOrder().locatorClears)
+        later.clear();
     LocateMode = 2;
     LocateRecord();
 }

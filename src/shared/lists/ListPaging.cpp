@@ -198,6 +198,8 @@ void ListProcedure::RecordToRow(PageRow& row)
     row.fields.clear();
     for (const rt::FieldRef& f : def_.columns)
         row.fields.push_back(f.value());
+    for (const rt::FieldRef& f : def_.carried)
+        row.fields.push_back(f.value());
     row.RowPosition = source_.position();
 }
 
@@ -208,6 +210,8 @@ void ListProcedure::RowToRecord(int n)
     const PageRow& row = PageQueue_.row(n);
     for (std::size_t i = 0; i < def_.columns.size(); ++i)
         def_.columns[i].assign(row.fields[i]);
+    for (std::size_t i = 0; i < def_.carried.size(); ++i)
+        def_.carried[i].assign(row.fields[def_.columns.size() + i]);
 }
 
 void ListProcedure::RegetHighlighted()
@@ -230,7 +234,7 @@ void ListProcedure::showPage()
         QStringList cells;
         if (def_.showsTagMarks)
             cells << pictures_[0].format(r.mark);
-        for (std::size_t i = 0; i < r.fields.size(); ++i)
+        for (std::size_t i = 0; i < def_.columns.size(); ++i)
             cells << pictures_[first + i].format(def_.shown ? def_.shown(i, r.fields[i]) : r.fields[i]);
         rows.push_back(std::move(cells));
     }

@@ -1,6 +1,7 @@
 #include "shared/lists/ListProcedure.h"
 
 #include "data/Globals.h"
+#include "runtime/storage/Declaration.h"
 #include "runtime/storage/ErrorState.h"
 #include "runtime/ui/Scheduler.h"
 #include "shared/lists/ListFormat.h"
@@ -24,6 +25,17 @@ rt::Picture pictureOf(const QString& text)
     throw std::invalid_argument(("list column picture " + text).toStdString());
 }
 
+// The picture of a column that names none: the field as it is stored.
+QString storedPicture(const rt::FieldRef& field)
+{
+    const rt::FieldDecl& d = field.decl();
+    if (!d.picture.isEmpty())
+        return d.picture;
+    if (d.isString())
+        return QStringLiteral("@s%1").arg(d.size);
+    return d.places > 0 ? QStringLiteral("@n-%1.%2").arg(d.size + 2).arg(d.places) : QStringLiteral("@n-12");
+}
+
 } // namespace
 
 ListProcedure::ListProcedure(ListDef def)
@@ -31,9 +43,13 @@ ListProcedure::ListProcedure(ListDef def)
     , window_(def_.window)
     , source_(*def_.file)
 {
-    for (const ListFormatColumn& c : parseListFormat(def_.format))
-        pictures_.push_back(pictureOf(c.picture));
-    const std::size_t wanted = def_.columns.size() + (def_.showsTagMarks ? 1 : 0);
+    const std::size_t marks = def_.showsTagMarks ? 1 : 0;
+    const std::vector<ListFormatColumn> format = parseListFormat(def_.format);
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const bool asStored = format[i].picture.isEmpty() && i >= marks && i - marks < def_.columns.size();
+        pictures_.push_back(pictureOf(asStored ? storedPicture(def_.columns[i - marks]) : format[i].picture));
+    }
+    const std::size_t wanted = def_.columns.size() + marks;
     if (pictures_.size() != wanted)
         throw std::invalid_argument(
             (def_.procedure + QStringLiteral(": the format's columns and the row's fields differ"))
@@ -394,7 +410,7 @@ void ListProcedure::ResetSequence()
 {
     const ListOrderDef& o = currentOrder();
     source_.close();
-    source_.setOrder(o.key, o.filter);
+    source_.setOrder(o.key, o.filter, o.filterReadsKeyField);
     source_.setTaggedOnly(TaggedOnlyFilter ? def_.tagTable : TagTableNumber(0));
     if (!source_.open())
         ShowStandardMessage(36);

@@ -16,12 +16,13 @@ ListRowSource::ListRowSource(rt::DataFile& file)
 {
 }
 
-void ListRowSource::setOrder(rt::KeyRef key, const QString& filter)
+void ListRowSource::setOrder(rt::KeyRef key, const QString& filter, bool readsKeyField)
 {
     key_ = key;
     filterText_ = filter;
     view_.setOrder(key);
     view_.setFilter(filter);
+    view_.setFilterReadsFirstKeyField(readsKeyField);
 }
 
 void ListRowSource::setTaggedOnly(TagTableNumber table)

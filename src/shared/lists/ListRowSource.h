@@ -25,7 +25,8 @@ public:
     explicit ListRowSource(rt::DataFile& file);
 
     // Chosen while closed; they take effect at open.
-    void setOrder(rt::KeyRef key, const QString& filter);
+    // `readsKeyField`: the filter reads only the key's first field (View.h).
+    void setOrder(rt::KeyRef key, const QString& filter, bool readsKeyField = false);
     // Only records tagged in that table (0: every record).
     void setTaggedOnly(TagTableNumber table);
     // Tags were set or cleared: the tagged records are looked up again at the next open.

@@ -37,6 +37,8 @@ public:
     // and after a read error, which ends it as the end does. A tag whose record cannot be
     // read is passed over. The record is not the file's current one.
     bool readNext();
+    // Whether the scan walks the tags of the table rather than the file.
+    bool walksTags() const { return order_ == Order::Tags; }
     // The record readNext read; 0 when none.
     RecordPointer recordNumber() const;
     // Reads that record whole and makes it the file's current record; false when it has

@@ -2,12 +2,14 @@
 
 #include "data/Globals.h"
 #include "runtime/storage/DataFile.h"
+#include "runtime/storage/ErrorState.h"
 #include "runtime/ui/MessageBox.h"
 #include "shared/search/AskMatchType.h"
 #include "shared/search/DefaultMatchType.h"
 #include "shared/search/GetUpperLimit.h"
 #include "shared/search/MatchValues.h"
 #include "shared/procedure/RequestCodes.h"
+#include "shared/procedure/StandardMessage.h"
 #include "shared/tags/TagBatch.h"
 #include "shared/tags/TagFile.h"
 #include "shared/tags/Tagging.h"
@@ -278,8 +280,12 @@ bool SearchWindow::FindNextMatch()
             if (!progress_->pause())
                 return false;
         }
-        if (!scan_.readNext())
+        if (!scan_.readNext()) {
+            // Only the end of the file ends a scan quietly; what was tagged so far stays.
+            if (rt::errorCode() != rt::RecordNotAvailable && !scan_.walksTags())
+                ShowStandardMessage(35, def_.file->label());
             return false;
+        }
         const int driving = scan_.drivingField();
         if (driving && !criteria_.test(fieldIndex(driving), matchType(driving), UpperLimits))
             return false;

@@ -61,6 +61,37 @@ TEST_F(ViewTest, ResetAndSetOrderFromPlaceTheView)
     EXPECT_EQ(rt::errorCode(), rt::RecordNotFound);
 }
 
+// A filter that reads only the key's first field (a number) turns down whole runs of equal
+// values: the view seeks past them and delivers what it would have read, either way and from
+// a place inside a refused run.
+TEST_F(ViewTest, SeekingPastARefusedRunReadsTheSameRecords)
+{
+    add(QStringLiteral("Eve"), QStringLiteral("Rome"), 40);
+    add(QStringLiteral("Fay"), QStringLiteral("Rome"), 40);
+    add(QStringLiteral("Gus"), QStringLiteral("Rome"), 20);
+    for (const char* filter : { "(Peo:Age <> 40)", "(Peo:Age > 30)", "(Peo:Age = 40)" }) {
+        SCOPED_TRACE(filter);
+        std::vector<Names> seen;
+        for (bool seeks : { false, true }) {
+            rt::View v(people);
+            v.setOrder(key(KEYAGE)); // descending
+            v.setFilter(QString::fromLatin1(filter));
+            v.setFilterReadsFirstKeyField(seeks);
+            ASSERT_TRUE(v.open());
+            Names names = read(v);
+            ASSERT_TRUE(v.open());
+            for (const QString& n : read(v, false))
+                names.push_back(n);
+            people.buffer().set(AGE, std::int64_t(40));
+            ASSERT_TRUE(v.setOrderFrom());
+            for (const QString& n : read(v))
+                names.push_back(n);
+            seen.push_back(names);
+        }
+        EXPECT_EQ(seen[1], seen[0]);
+    }
+}
+
 TEST_F(ViewTest, WritesThroughTheViewActOnTheFilesCurrentRecord)
 {
     rt::View v(people);

@@ -28,6 +28,9 @@ TEST(UiFonts, DefinitionFamiliesMapToInstalledOnes)
     QFont f = toQFont({ "Courier New", 10, true }, QFont());
     EXPECT_EQ(QFontInfo(f).family(), "Liberation Mono");
     EXPECT_TRUE(QFontInfo(f).bold());
+    // A face that is bold by design draws bold though its definition does not say so.
+    EXPECT_TRUE(QFontInfo(toQFont({ "Americana XBdCn BT", 20 }, QFont())).bold());
+    EXPECT_FALSE(QFontInfo(toQFont({ "Arial", 20 }, QFont())).bold());
 }
 
 TEST(UiFonts, SymbolFontCodesBecomeTheSignsTheyDraw)

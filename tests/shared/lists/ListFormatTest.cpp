@@ -78,6 +78,18 @@ TEST(SharedListFormat, AQuestionMarkBelongsToTheColumnBefore)
     EXPECT_EQ(columns[1].picture, QStringLiteral("@P##:##P"));
 }
 
+// A column may leave its picture out (the list shows the field as stored), and "/" ends a row.
+TEST(SharedListFormat, AColumnWithoutPictureAndTheRowEnd)
+{
+    const auto columns = parseListFormat(u"8L|M~State~@s2@24R(1)|M~Zip~60R(1)|M~Home Phone~@P(###)-###-####P@"
+                                         u"8L~Level~@n2@/");
+    ASSERT_EQ(columns.size(), 4u);
+    EXPECT_EQ(columns[1].column.header, QStringLiteral("Zip"));
+    EXPECT_TRUE(columns[1].picture.isEmpty());
+    EXPECT_EQ(columns[2].column.header, QStringLiteral("Home Phone"));
+    EXPECT_EQ(columns[3].picture, QStringLiteral("@n2"));
+}
+
 TEST(SharedListFormat, TextsThatAreNoFormatAreRefused)
 {
     for (const char16_t* bad :

@@ -113,10 +113,11 @@ WindowDriver ScriptedUser::window(const QString& name)
 {
     for (;;) {
         settle();
-        if (programEnded_)
-            fail(QStringLiteral("the program ended before window %1 opened").arg(name));
+        // Another runtime thread's window can outlive the main line: it is still there to use.
         if (Window* w = newestNamed(name))
             return WindowDriver(*this, *w);
+        if (programEnded_)
+            fail(QStringLiteral("the program ended before window %1 opened").arg(name));
         if (!anyTimerRunning())
             fail(QStringLiteral("window %1 did not open").arg(name));
         pause();
