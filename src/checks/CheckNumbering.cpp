@@ -14,6 +14,7 @@
 #include "shared/records/RecordProcedures.h"
 
 #include <algorithm>
+#include <set>
 
 namespace checks {
 
@@ -107,7 +108,12 @@ bool startingCheckNumberAccepted()
 void PROCESSCHECKNUMBERS()
 {
     data::Globals& g = data::globals();
-    shared::BatchProcess process(stockWalk(QStringLiteral("PROCESSCHECKNUMBERS")), [&g] {
+    // The walk goes by the very number it gives: a sheet whose new number sorts further on
+    // is met again, and is numbered once only.
+    std::set<rt::RecordNumber> numbered;
+    shared::BatchProcess process(stockWalk(QStringLiteral("PROCESSCHECKNUMBERS")), [&g, &numbered] {
+        if (!numbered.insert(data::BLANK.recordNumber()).second)
+            return true;
         data::CHE1_CHECKNUMBER.set(nextCheckNumber(g.LastCheckNumber));
         if (shared::UpdateBlankRecord(0) != shared::RecordWritten)
             return false;

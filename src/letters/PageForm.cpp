@@ -16,7 +16,7 @@ namespace {
 constexpr int kSheet = 1;
 constexpr int kGeneralTab = 2;
 
-// Ctrl+' (the key of the apostrophe) brings back the page last saved.
+// Ctrl+' (the key of the apostrophe) brings back the title or the text last saved.
 constexpr int kBringBackKey = int(Qt::ControlModifier) | int(Qt::Key_Apostrophe);
 
 rt::WindowDef pageFormWindow(const PageBook& book)
@@ -81,8 +81,11 @@ void runPageForm(const PageBook& book)
             resizing.sized(w);
             return;
         case rt::EventKind::AlertKey:
-            if (e.key == kBringBackKey && (e.control == c.title || e.control == c.text)) {
+            // Each box brings back its own part: what was typed in the other stays.
+            if (e.key == kBringBackKey && e.control == c.title) {
                 book.file->buffer().copyField(book.title.index, book.lastSaved());
+                f.refresh();
+            } else if (e.key == kBringBackKey && e.control == c.text) {
                 book.file->buffer().copyMemo(book.text.number, book.lastSaved());
                 f.refresh();
             }

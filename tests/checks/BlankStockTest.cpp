@@ -48,6 +48,23 @@ void typeOnList(ScriptedUser& user, WindowDriver& w, const QString& keys)
     user.settle();
 }
 
+// "Set Check Numbers" from `last`, through to the list active again.
+void setCheckNumbers(ScriptedUser& user, WindowDriver& w, const QString& last)
+{
+    click(w, QStringLiteral("Set Check Numbers"));
+    user.settle();
+    WindowDriver number = user.window(kLastNumber);
+    number.type("Enter Last Check Number Used:", last);
+    click(number, QStringLiteral("OK"));
+    user.settle();
+    while (user.isOpen(kLastNumber) || user.isOpen(QLatin1String(rt::kMessageBoxName))) {
+        if (user.isOpen(QLatin1String(rt::kMessageBoxName)))
+            user.message().answer(rt::ButtonOk); // "Process Completed"
+        user.settle();
+    }
+    w.activate();
+}
+
 class ChecksBlankStock : public CheckPrintFixture {
 protected:
     void SetUp() override
@@ -76,24 +93,32 @@ TEST_F(ChecksBlankStock, OpensWithEveryNumberZeroAndNumbersFromTheLastUsed)
         EXPECT_EQ(w.title(), QStringLiteral("Print Blank Checks "));
         EXPECT_EQ(column(w, 0), (QStringList { "Cy", "Ann", "Bob" })); // as stored
         EXPECT_EQ(column(w, 3), (QStringList { "0", "0", "0" }));
-        click(w, QStringLiteral("Set Check Numbers"));
-        user.settle();
-        WindowDriver number = user.window(kLastNumber);
-        number.type("Enter Last Check Number Used:", QStringLiteral("1000"));
-        click(number, QStringLiteral("OK"));
-        user.settle();
-        while (user.isOpen(kLastNumber) || user.isOpen(QLatin1String(rt::kMessageBoxName))) {
-            if (user.isOpen(QLatin1String(rt::kMessageBoxName)))
-                user.message().answer(rt::ButtonOk); // "Process Completed"
-            user.settle();
-        }
-        w.activate();
+        setCheckNumbers(user, w, QStringLiteral("1000"));
         QStringList numbers = column(w, 3);
         numbers.sort();
         EXPECT_EQ(numbers, (QStringList { "1001", "1002", "1003" }));
         w.press("Close");
     });
     EXPECT_EQ(data::globals().LastCheckNumber.trimmed(), QStringLiteral("1003"));
+}
+
+// Numbered again in the same visit from a number whose text sorts after the present ones
+// ("10001" after "1003"): the walk meets each sheet once, so each gets one number.
+TEST_F(ChecksBlankStock, NumberingAgainGivesEachSheetOneNumber)
+{
+    addChecks({ blankCheck("Cy", "Smith", "0"), blankCheck("Ann", "Jones", "0"),
+                  blankCheck("Bob", "Adams", "0") },
+        true);
+    fromTheMainMenu([](ScriptedUser& user) {
+        WindowDriver w = user.window(kStock);
+        setCheckNumbers(user, w, QStringLiteral("1000"));
+        setCheckNumbers(user, w, QStringLiteral("10000"));
+        QStringList numbers = column(w, 3);
+        numbers.sort();
+        EXPECT_EQ(numbers, (QStringList { "10001", "10002", "10003" }));
+        w.press("Close");
+    });
+    EXPECT_EQ(data::globals().LastCheckNumber.trimmed(), QStringLiteral("10003"));
 }
 
 struct PrintCase {

@@ -104,7 +104,7 @@ TEST_F(LettersHelp, PagesAreAddedReadChangedAndDeleted)
 }
 
 // A topic the key already holds in another case is refused; Ctrl+' brings the refused page
-// back, topic and text, in a new page.
+// back in a new page, the topic on the topic and the text on the text.
 TEST_F(LettersHelp, ATopicDifferingOnlyInCaseIsRefusedAndCtrlApostropheBringsThePageBack)
 {
     addPages({ { "Intro", "Welcome." } });
@@ -126,9 +126,15 @@ TEST_F(LettersHelp, ATopicDifferingOnlyInCaseIsRefusedAndCtrlApostropheBringsThe
         list.press(kInsert);
         page = user.window(kHelpPage);
         EXPECT_TRUE(page.contents(kTopic).trimmed().isEmpty());
+        // Each box brings back its own part; what is typed in the other stays.
+        page.type(kText, QStringLiteral("Typed first."));
         page.key(kTopic, kBringBack);
         EXPECT_EQ(page.contents(kTopic).trimmed(), QStringLiteral("intro"));
+        EXPECT_EQ(page.contents(kText), QStringLiteral("Typed first."));
+        page.type(kTopic, QStringLiteral("Typed topic"));
+        page.key(kText, kBringBack);
         EXPECT_EQ(page.contents(kText), QStringLiteral("My own start."));
+        EXPECT_EQ(page.contents(kTopic).trimmed(), QStringLiteral("Typed topic"));
         page.type(kTopic, QStringLiteral("My Start"));
         page.press(QStringLiteral(" Close"));
         list.press(QStringLiteral("Close"));

@@ -146,8 +146,11 @@ TEST_F(LettersInformation, ATitleDifferingOnlyInCaseIsRefused)
 
         list.press(kInsert);
         page = user.window(kPage);
+        page.type(kText, QStringLiteral("Typed first."));
         page.key(kTitle, kBringBack);
         EXPECT_EQ(page.contents(kTitle).trimmed(), QStringLiteral("PRICES"));
+        EXPECT_EQ(page.contents(kText), QStringLiteral("Typed first."));
+        page.key(kText, kBringBack);
         EXPECT_EQ(page.contents(kText), QStringLiteral("My prices."));
         page.type(kTitle, QStringLiteral("My Prices"));
         page.press(QStringLiteral(" Close"));
@@ -187,6 +190,7 @@ TEST_F(LettersInformation, TwoStationsChangingOnePage)
             EXPECT_EQ(collision.caption(), QStringLiteral("Record Was Not Updated"));
             collision.answer(rt::ButtonOk);
             EXPECT_EQ(secondPage.contents(kText), QStringLiteral("From the first."));
+            secondPage.key(kTitle, kBringBack);
             secondPage.key(kText, kBringBack);
             EXPECT_EQ(secondPage.contents(kTitle).trimmed(), QStringLiteral("Alpha Two"));
             EXPECT_EQ(secondPage.contents(kText), QStringLiteral("From the second."));
