@@ -428,9 +428,11 @@ void WindowImpl::applyColors(ControlState& c)
     if (!w || (!d.textColor().isValid() && !d.background().isValid()))
         return;
     QPalette p = w->palette();
+    // Not in the disabled group: a control that cannot be used is greyed, whatever its colour.
     if (d.textColor().isValid())
-        for (auto role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
-            p.setColor(role, d.textColor());
+        for (auto group : { QPalette::Active, QPalette::Inactive })
+            for (auto role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
+                p.setColor(group, role, d.textColor());
     if (d.background().isValid()) {
         for (auto role : { QPalette::Window, QPalette::Button, QPalette::Base })
             p.setColor(role, d.background());

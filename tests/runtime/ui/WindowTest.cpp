@@ -278,6 +278,35 @@ TEST(UiWindow, ReadOnlyControlsKeepTheirLookAndRefuseTheUsersChanges)
     });
 }
 
+// A button in a colour of its own that cannot be pressed is greyed like any other: in its
+// colour it would look as if it could be.
+TEST(UiWindow, AColouredControlThatIsDisabledIsGreyedLikeAnyOther)
+{
+    WindowDef def;
+    def.name = "COLOURED$WINDOW";
+    const QColor darkRed(128, 0, 0);
+    const int coloured = def.add(ControlDef::button("&Change").color(darkRed));
+    const int plain = def.add(ControlDef::button("&Delete"));
+    const int prompt = def.add(ControlDef::prompt("Label Name:").color(darkRed));
+    runWindow(def, [&](ScriptedUser& user) {
+        WindowDriver w = user.window("COLOURED$WINDOW");
+        Window& win = w.window();
+        auto shown = [&](int c, QPalette::ColorRole role) {
+            QWidget* widget = win.widget(c);
+            return widget->palette().color(widget->isEnabled() ? QPalette::Active : QPalette::Disabled, role);
+        };
+        EXPECT_EQ(shown(coloured, QPalette::ButtonText), darkRed);
+        EXPECT_EQ(shown(prompt, QPalette::WindowText), darkRed);
+        for (int c : { coloured, plain, prompt })
+            win.setEnabled(c, false);
+        EXPECT_EQ(shown(coloured, QPalette::ButtonText), shown(plain, QPalette::ButtonText));
+        EXPECT_NE(shown(prompt, QPalette::WindowText), darkRed);
+        win.setEnabled(coloured, true);
+        EXPECT_EQ(shown(coloured, QPalette::ButtonText), darkRed);
+        w.close();
+    });
+}
+
 // A key the procedure sends itself (a toolbar's help button pressing F1) arrives like the
 // user's own: at the control with the focus, as its alert key.
 TEST(UiWindow, PressKeyReachesTheFocusedControlAsTheUsersKeyWould)
