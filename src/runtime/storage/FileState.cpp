@@ -1,11 +1,13 @@
 #include "runtime/storage/FileState.h"
 
 #include "runtime/storage/ErrorState.h"
+#include "runtime/storage/RowCodec.h"
 #include "runtime/storage/Sequence.h"
 #include "runtime/storage/WriteTransaction.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -150,6 +152,9 @@ SqlStatement* FileState::statement(Sql kind, int which)
     case Sql::CountKeyPrefix:
         sql = schema.countKeyPrefix(which / 64, which % 64);
         break;
+    case Sql::DeleteFirstOfKeyPrefix:
+        sql = schema.deleteFirstOfKeyPrefix(which / 64, which % 64);
+        break;
     case Sql::Exists:
         sql = schema.exists();
         break;
@@ -188,6 +193,16 @@ SqlStatement* FileState::statement(Sql kind, int which)
         return nullptr;
     }
     return &statements_.emplace(id, std::move(st)).first->second;
+}
+
+SqlStatement* FileState::boundKeyPrefix(Sql kind, int key, int parts, std::vector<QByteArray>& keep)
+{
+    std::vector<KeyCell> cells = RowCodec::keyCells(buffer, schema.decl().keys[std::size_t(key)]);
+    cells.resize(std::min(cells.size(), std::size_t(std::clamp(parts, 0, 63))));
+    SqlStatement* s = statement(kind, keyPrefixStatement(key, int(cells.size())));
+    if (s)
+        RowCodec::bindCells(*s, 1, cells, keep);
+    return s;
 }
 
 void FileState::invalidateSequences()

@@ -37,9 +37,10 @@ enum class Sql {
     FirstOfKey, // per key: its key columns only
     LastOfKey,
     CountKeyPrefix, // per key and number of parts: keyPrefixStatement
+    DeleteFirstOfKeyPrefix, // the same
 };
 
-// The `which` of a CountKeyPrefix statement.
+// The `which` of a CountKeyPrefix or DeleteFirstOfKeyPrefix statement.
 constexpr int keyPrefixStatement(int key, int parts)
 {
     return key * 64 + parts;
@@ -96,6 +97,10 @@ public:
     // A prepared statement, reset and ready to bind; null with the error state set when
     // it cannot be prepared.
     SqlStatement* statement(Sql kind, int which = 0);
+    // A statement over the entries of a key whose first `parts` fields equal the buffer's
+    // (CountKeyPrefix, DeleteFirstOfKeyPrefix), those values bound; `keep` holds the bound
+    // texts until the statement is reset.
+    SqlStatement* boundKeyPrefix(Sql kind, int key, int parts, std::vector<QByteArray>& keep);
 
     // After this thread wrote: every sequence reads again from the file.
     void invalidateSequences();

@@ -1,5 +1,7 @@
 #include "shared/procedure/TickSlice.h"
 
+#include <algorithm>
+
 namespace shared {
 
 namespace {
@@ -37,6 +39,16 @@ bool TickSlice::more()
         return true;
     }
     return ms_ > 0 && clock_.elapsed() < ms_;
+}
+
+int TickSlice::nextBatch(int most)
+{
+    if (left_ > 0) {
+        const int steps = std::min(left_, most);
+        left_ -= steps;
+        return steps;
+    }
+    return ms_ > 0 && clock_.elapsed() < ms_ ? most : 0;
 }
 
 void TickSlice::setSliceMs(qint64 ms)

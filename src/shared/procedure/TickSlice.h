@@ -20,6 +20,10 @@ public:
     // Counts a step about to be taken; false once the least count is done and the slice
     // is used up.
     bool more();
+    // For work done a batch of steps at a time: the steps to take next, at most `most` (the
+    // steps still owed, then whole batches while the slice lasts), counted as taken; 0 once
+    // the tick's work is done.
+    int nextBatch(int most);
 
     // The slice of every tick from now on. Tests set 0, so that each tick does its least
     // count and a job can be stopped at a record they can name.
