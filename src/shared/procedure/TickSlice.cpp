@@ -32,6 +32,12 @@ TickSlice TickSlice::exactly(int steps)
     return TickSlice(steps, 0);
 }
 
+TickSlice TickSlice::besideWriteOut(int leastSteps, qint64 writeOutMs)
+{
+    const qint64 usual = sliceMs();
+    return TickSlice(leastSteps, std::clamp(3 * writeOutMs, usual, 4 * usual));
+}
+
 bool TickSlice::more()
 {
     if (left_ > 0) {

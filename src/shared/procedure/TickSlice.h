@@ -16,6 +16,11 @@ public:
     explicit TickSlice(int leastSteps);
     // A group of that many steps and no more, for the work a count must bound exactly.
     static TickSlice exactly(int steps);
+    // The slice of a tick whose work is then written out to disk, which took `writeOutMs`
+    // the tick before: long enough that the writing (a sync of the disk each time) costs
+    // about a quarter of the job, yet at most a few usual slices, so that the windows still
+    // get their turn within what a person takes for an instant.
+    static TickSlice besideWriteOut(int leastSteps, qint64 writeOutMs);
 
     // Counts a step about to be taken; false once the least count is done and the slice
     // is used up.

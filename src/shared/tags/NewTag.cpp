@@ -12,6 +12,8 @@
 #include "shared/tags/TagFile.h"
 #include "shared/tags/TagProgressWindow.h"
 
+#include <QElapsedTimer>
+
 namespace shared {
 
 namespace {
@@ -71,6 +73,10 @@ public:
     {
     }
 
+    // The group of a timer tick: at least `tags`, more for a slice that makes the writing
+    // out after it cheap beside the deleting.
+    TickSlice tickGroup(int tags) const { return TickSlice::besideWriteOut(tags, writeOutMs_); }
+
     // Deletes the group's tags and writes them out; false once the table has no tag left.
     bool deleteGroup(TickSlice group)
     {
@@ -112,11 +118,14 @@ private:
     // The deletions reach the file only now; failing that, they failed.
     void writeOut()
     {
+        QElapsedTimer clock;
+        clock.start();
         rt::DataFile& f = data::TAGFILE;
         f.endBulk();
         tagfile::checkWrite(QStringLiteral("NewTag_/SlowButSure/DELETE"));
         f.unlock();
         tagfile::checkWrite(QStringLiteral("NewTag_/SlowButSure/DELETE"));
+        writeOutMs_ = clock.elapsed();
     }
 
     // Deletes the next `tags` tags of the table in value order; false when fewer were left.
@@ -136,6 +145,7 @@ private:
     TagTableNumber table_;
     std::int64_t deleted_ = 0;
     bool firstGroup_ = true;
+    qint64 writeOutMs_ = 0; // the last group's
 };
 
 void slowButSure(TagTableNumber table)
@@ -148,7 +158,7 @@ void slowButSure(TagTableNumber table)
     if (!cleared) {
         TagProgressWindow window(QStringLiteral("NEWTAG_"));
         cleared = window.run(QStringLiteral("Clearing Tags"), TagWindowCancel::Offered, [&] {
-            const bool more = clearing.deleteGroup(TickSlice(deletionsPerGroup));
+            const bool more = clearing.deleteGroup(clearing.tickGroup(deletionsPerGroup));
             const int percent = tagPercent(clearing.deleted(), total);
             window.showProgress(percent, QString::number(percent) + u'%');
             return more;
