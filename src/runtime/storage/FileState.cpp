@@ -21,8 +21,38 @@ FileState::FileState(DataFile& f, const TableSchema& s)
 {
 }
 
+namespace {
+
+// A connection kept by a runtime thread that has ended, for the next thread's open.
+struct KeptConnection {
+    SqlConnection db;
+    std::unordered_map<int, SqlStatement> statements;
+    FileState::Parked parked;
+};
+
+// One a file at most. Never destroyed: the main thread's files close after static objects.
+std::unordered_map<const DataFile*, KeptConnection>& keptConnections()
+{
+    static auto* kept = new std::unordered_map<const DataFile*, KeptConnection>();
+    return *kept;
+}
+
+} // namespace
+
 FileState::~FileState()
 {
+    // A file the thread still has open as it ends is kept as a close keeps it, named by the
+    // connection itself: the data folder may name another place by now.
+    if (open && db)
+        park(QString::fromUtf8(sqlite3_db_filename(db.get(), "main")));
+    if (parked_ && db) {
+        KeptConnection& k = keptConnections()[&file];
+        k.statements.clear();
+        k.db = std::move(db);
+        k.statements = std::move(statements_);
+        k.parked = *parked_;
+        parked_.reset();
+    }
     closeConnection();
 }
 
@@ -89,6 +119,16 @@ void FileState::park(const QString& path)
 
 bool FileState::reuseParked(const QString& path, bool readOnlyAccess)
 {
+    if (!parked_ && !db) {
+        auto& kept = keptConnections();
+        if (auto it = kept.find(&file); it != kept.end()) {
+            db = std::move(it->second.db);
+            statements_ = std::move(it->second.statements);
+            parked_ = it->second.parked;
+            readOnly = parked_->readOnly;
+            kept.erase(it);
+        }
+    }
     if (!parked_)
         return false;
     Parked now { path, readOnlyAccess };

@@ -117,6 +117,8 @@ public:
     // reset), and is used again only while the path names the very file it has open, with
     // the same access, and the file has not been written since; else it closes, and the
     // file is opened and checked anew. (SQLite itself sees any later change of the file.)
+    // When the thread ends, its kept connection waits for the next thread that opens the
+    // file: procedures started on threads of their own open the same files again and again.
     void park(const QString& path);
     bool reuseParked(const QString& path, bool readOnly);
     // A kept connection's file as it was when closed.
