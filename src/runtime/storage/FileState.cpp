@@ -41,10 +41,9 @@ std::unordered_map<const DataFile*, KeptConnection>& keptConnections()
 
 FileState::~FileState()
 {
-    // A file the thread still has open as it ends is kept as a close keeps it, named by the
-    // connection itself: the data folder may name another place by now.
+    // A file the thread still has open as it ends is kept as a close keeps it.
     if (open && db)
-        park(QString::fromUtf8(sqlite3_db_filename(db.get(), "main")));
+        park();
     if (parked_ && db) {
         KeptConnection& k = keptConnections()[&file];
         k.statements.clear();
@@ -93,9 +92,10 @@ bool identify(FileState::Parked& p, bool readCounter)
 
 } // namespace
 
-void FileState::park(const QString& path)
+void FileState::park()
 {
-    Parked p { path, readOnly };
+    // Named by the connection itself: the data folder may name another place by now.
+    Parked p { db ? QString::fromUtf8(sqlite3_db_filename(db.get(), "main")) : QString(), readOnly };
     if (!db || writeTransactionOpen() || !identify(p, false)) {
         closeConnection();
         return;
@@ -132,7 +132,11 @@ bool FileState::reuseParked(const QString& path, bool readOnlyAccess)
     if (!parked_)
         return false;
     Parked now { path, readOnlyAccess };
-    const bool same = identify(now, parked_->counterRead) && now == *parked_;
+    const bool found = identify(now, parked_->counterRead);
+    // The kept file's inode decides, however the two paths are spelled (relative, or as the
+    // connection names its file): while the connection keeps it open no other file has it.
+    now.path = parked_->path;
+    const bool same = found && now == *parked_;
     parked_.reset();
     if (!same) {
         closeConnection();

@@ -119,7 +119,7 @@ public:
     // file is opened and checked anew. (SQLite itself sees any later change of the file.)
     // When the thread ends, its kept connection waits for the next thread that opens the
     // file: procedures started on threads of their own open the same files again and again.
-    void park(const QString& path);
+    void park();
     bool reuseParked(const QString& path, bool readOnly);
     // A kept connection's file as it was when closed.
     struct Parked {
