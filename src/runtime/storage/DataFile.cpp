@@ -341,8 +341,8 @@ std::int64_t DataFile::deleteFirst(KeyRef key, int parts, std::int64_t most)
         return 0;
     // A failure queued for the n-th delete strikes there, as it would one delete at a time.
     const int beforeFault = successesBeforeFault(diskName(), FaultPoint::Write);
-    const std::int64_t limit = std::max<std::int64_t>(
-        beforeFault < 0 ? most : std::min<std::int64_t>(most, beforeFault), 0);
+    const std::int64_t limit
+        = std::max<std::int64_t>(beforeFault < 0 ? most : std::min<std::int64_t>(most, beforeFault), 0);
     std::vector<QByteArray> keep;
     SqlStatement* s = st.boundKeyPrefix(Sql::DeleteFirstOfKeyPrefix, key.index, parts, keep);
     if (!s)
