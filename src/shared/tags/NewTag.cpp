@@ -82,11 +82,8 @@ public:
     {
         holdFile();
         bool more = true;
-        while (more)
-            if (const int tags = group.nextBatch(tagsPerStatement); tags > 0)
-                more = deleteNext(tags);
-            else
-                break;
+        for (int tags = 0; more && (tags = group.nextBatch(tagsPerStatement)) > 0;)
+            more = deleteNext(tags);
         writeOut();
         return more;
     }
