@@ -328,6 +328,47 @@ bool DataFile::empty()
     return succeed();
 }
 
+std::int64_t DataFile::deleteFirst(KeyRef key, int parts, std::int64_t most)
+{
+    FileState& st = state();
+    if (!requireOpen(st))
+        return 0;
+    if (st.readOnly) {
+        failWith(AccessDenied);
+        return 0;
+    }
+    if (!ownsKey(this, key))
+        return 0;
+    // A failure queued for the n-th delete strikes there, as it would one delete at a time.
+    const int beforeFault = successesBeforeFault(diskName(), FaultPoint::Write);
+    const std::int64_t limit
+        = std::max<std::int64_t>(beforeFault < 0 ? most : std::min<std::int64_t>(most, beforeFault), 0);
+    std::vector<QByteArray> keep;
+    SqlStatement* s = st.boundKeyPrefix(Sql::DeleteFirstOfKeyPrefix, key.index, parts, keep);
+    if (!s)
+        return 0;
+    s->bind(sqlite3_bind_parameter_count(s->get()), limit);
+    const int rc = s->step();
+    s->reset();
+    if (rc != SQLITE_DONE) {
+        st.fail(rc);
+        return 0;
+    }
+    const std::int64_t gone = sqlite3_changes64(st.db.get());
+    st.dropCurrent();
+    st.blobSource = 0;
+    if (gone > 0)
+        st.invalidateSequences();
+    if (beforeFault >= 0) {
+        countSuccesses(diskName(), FaultPoint::Write, int(gone));
+        if (gone == limit && limit < most && records(key, parts) > 0
+            && injectedFault(diskName(), FaultPoint::Write))
+            return gone;
+    }
+    clearError();
+    return gone;
+}
+
 // ---- reads --------------------------------------------------------------------------------
 
 // Runs a statement that yields at most the one record wanted; on success the record is in
@@ -441,14 +482,9 @@ std::int64_t DataFile::records(KeyRef key, int parts)
     FileState& st = state();
     if (!requireOpen(st) || !ownsKey(this, key))
         return 0;
-    std::vector<KeyCell> cells = RowCodec::keyCells(st.buffer, decl_->keys[std::size_t(key.index)]);
-    cells.resize(std::min(cells.size(), std::size_t(std::clamp(parts, 0, 63))));
-    SqlStatement* s = st.statement(Sql::CountKeyPrefix, keyPrefixStatement(key.index, int(cells.size())));
-    if (!s)
-        return 0;
     std::vector<QByteArray> keep;
-    RowCodec::bindCells(*s, 1, cells, keep);
-    return countWith(st, *s);
+    SqlStatement* s = st.boundKeyPrefix(Sql::CountKeyPrefix, key.index, parts, keep);
+    return s ? countWith(st, *s) : 0;
 }
 
 RecordNumber DataFile::recordNumber() const

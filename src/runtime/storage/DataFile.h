@@ -79,6 +79,12 @@ public:
     bool deleteRecord(); // 33; afterwards no record is current
     // Removes every record; this thread must hold the file's lock or transaction (63).
     bool empty();
+    // Deletes the first `most` records (fewer when fewer are left) whose first `parts` fields
+    // of the key equal the buffer's, in the key's own order, in one statement; returns how
+    // many went, and the error state says whether it failed. It counts as that many deletes
+    // one after another: a failure leaves the deletes before it done. Afterwards no record
+    // is current.
+    std::int64_t deleteFirst(KeyRef key, int parts, std::int64_t most);
 
     // --- reads ---------------------------------------------------------------------------
     bool get(KeyRef key); // the first record whose key fields equal the buffer's; 35

@@ -261,7 +261,7 @@ bool DataFile::close()
         }
     }
     unbindNames();
-    st.park(path());
+    st.park();
     return succeed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "runtime/storage/ErrorState.h"
 
+#include <algorithm>
 #include <optional>
 #include <sqlite3.h>
 #include <vector>
@@ -46,13 +47,19 @@ void clearFaults()
 
 namespace {
 
+std::vector<Fault>::iterator firstFault(const QString& diskName, FaultPoint point)
+{
+    auto& all = faults();
+    return std::find_if(all.begin(), all.end(), [&](const Fault& f) {
+        return f.point == point && f.diskName.compare(diskName, Qt::CaseInsensitive) == 0;
+    });
+}
+
 // The next queued failure of that operation on that file, taken; null when none.
 std::optional<Fault> take(const QString& diskName, FaultPoint point)
 {
     auto& all = faults();
-    for (auto it = all.begin(); it != all.end(); ++it) {
-        if (it->point != point || it->diskName.compare(diskName, Qt::CaseInsensitive) != 0)
-            continue;
+    if (auto it = firstFault(diskName, point); it != all.end()) {
         if (it->after > 0) {
             --it->after;
             return std::nullopt;
@@ -66,6 +73,18 @@ std::optional<Fault> take(const QString& diskName, FaultPoint point)
 }
 
 } // namespace
+
+int successesBeforeFault(const QString& diskName, FaultPoint point)
+{
+    const auto it = firstFault(diskName, point);
+    return it == faults().end() ? -1 : it->after;
+}
+
+void countSuccesses(const QString& diskName, FaultPoint point, int done)
+{
+    if (auto it = firstFault(diskName, point); it != faults().end())
+        it->after = std::max(it->after - done, 0);
+}
 
 int takeFault(const QString& diskName, FaultPoint point)
 {

@@ -29,5 +29,9 @@ int takeFault(const QString& diskName, FaultPoint point);
 // Takes it and, when there is one, sets the thread's error state to it (90 with an engine
 // text saying it was injected); true when the operation is to fail.
 bool injectedFault(const QString& diskName, FaultPoint point);
+// For one statement that does many operations of the kind: how many of them succeed before
+// the next queued failure (-1 when none is queued), and then the count of those it did.
+int successesBeforeFault(const QString& diskName, FaultPoint point);
+void countSuccesses(const QString& diskName, FaultPoint point, int done);
 
 } // namespace rt

@@ -1,11 +1,13 @@
 #include "runtime/storage/FileState.h"
 
 #include "runtime/storage/ErrorState.h"
+#include "runtime/storage/RowCodec.h"
 #include "runtime/storage/Sequence.h"
 #include "runtime/storage/WriteTransaction.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,8 +21,37 @@ FileState::FileState(DataFile& f, const TableSchema& s)
 {
 }
 
+namespace {
+
+// A connection kept by a runtime thread that has ended, for the next thread's open.
+struct KeptConnection {
+    SqlConnection db;
+    std::unordered_map<int, SqlStatement> statements;
+    FileState::Parked parked;
+};
+
+// One a file at most. Never destroyed: the main thread's files close after static objects.
+std::unordered_map<const DataFile*, KeptConnection>& keptConnections()
+{
+    static auto* kept = new std::unordered_map<const DataFile*, KeptConnection>();
+    return *kept;
+}
+
+} // namespace
+
 FileState::~FileState()
 {
+    // A file the thread still has open as it ends is kept as a close keeps it.
+    if (open && db)
+        park();
+    if (parked_ && db) {
+        KeptConnection& k = keptConnections()[&file];
+        k.statements.clear();
+        k.db = std::move(db);
+        k.statements = std::move(statements_);
+        k.parked = *parked_;
+        parked_.reset();
+    }
     closeConnection();
 }
 
@@ -61,9 +92,10 @@ bool identify(FileState::Parked& p, bool readCounter)
 
 } // namespace
 
-void FileState::park(const QString& path)
+void FileState::park()
 {
-    Parked p { path, readOnly };
+    // Named by the connection itself: the data folder may name another place by now.
+    Parked p { db ? QString::fromUtf8(sqlite3_db_filename(db.get(), "main")) : QString(), readOnly };
     if (!db || writeTransactionOpen() || !identify(p, false)) {
         closeConnection();
         return;
@@ -87,10 +119,24 @@ void FileState::park(const QString& path)
 
 bool FileState::reuseParked(const QString& path, bool readOnlyAccess)
 {
+    if (!parked_ && !db) {
+        auto& kept = keptConnections();
+        if (auto it = kept.find(&file); it != kept.end()) {
+            db = std::move(it->second.db);
+            statements_ = std::move(it->second.statements);
+            parked_ = it->second.parked;
+            readOnly = parked_->readOnly;
+            kept.erase(it);
+        }
+    }
     if (!parked_)
         return false;
     Parked now { path, readOnlyAccess };
-    const bool same = identify(now, parked_->counterRead) && now == *parked_;
+    const bool found = identify(now, parked_->counterRead);
+    // The kept file's inode decides, however the two paths are spelled (relative, or as the
+    // connection names its file): while the connection keeps it open no other file has it.
+    now.path = parked_->path;
+    const bool same = found && now == *parked_;
     parked_.reset();
     if (!same) {
         closeConnection();
@@ -150,6 +196,9 @@ SqlStatement* FileState::statement(Sql kind, int which)
     case Sql::CountKeyPrefix:
         sql = schema.countKeyPrefix(which / 64, which % 64);
         break;
+    case Sql::DeleteFirstOfKeyPrefix:
+        sql = schema.deleteFirstOfKeyPrefix(which / 64, which % 64);
+        break;
     case Sql::Exists:
         sql = schema.exists();
         break;
@@ -188,6 +237,16 @@ SqlStatement* FileState::statement(Sql kind, int which)
         return nullptr;
     }
     return &statements_.emplace(id, std::move(st)).first->second;
+}
+
+SqlStatement* FileState::boundKeyPrefix(Sql kind, int key, int parts, std::vector<QByteArray>& keep)
+{
+    std::vector<KeyCell> cells = RowCodec::keyCells(buffer, schema.decl().keys[std::size_t(key)]);
+    cells.resize(std::min(cells.size(), std::size_t(std::clamp(parts, 0, 63))));
+    SqlStatement* s = statement(kind, keyPrefixStatement(key, int(cells.size())));
+    if (s)
+        RowCodec::bindCells(*s, 1, cells, keep);
+    return s;
 }
 
 void FileState::invalidateSequences()

@@ -37,9 +37,10 @@ enum class Sql {
     FirstOfKey, // per key: its key columns only
     LastOfKey,
     CountKeyPrefix, // per key and number of parts: keyPrefixStatement
+    DeleteFirstOfKeyPrefix, // the same
 };
 
-// The `which` of a CountKeyPrefix statement.
+// The `which` of a CountKeyPrefix or DeleteFirstOfKeyPrefix statement.
 constexpr int keyPrefixStatement(int key, int parts)
 {
     return key * 64 + parts;
@@ -96,6 +97,10 @@ public:
     // A prepared statement, reset and ready to bind; null with the error state set when
     // it cannot be prepared.
     SqlStatement* statement(Sql kind, int which = 0);
+    // A statement over the entries of a key whose first `parts` fields equal the buffer's
+    // (CountKeyPrefix, DeleteFirstOfKeyPrefix), those values bound; `keep` holds the bound
+    // texts until the statement is reset.
+    SqlStatement* boundKeyPrefix(Sql kind, int key, int parts, std::vector<QByteArray>& keep);
 
     // After this thread wrote: every sequence reads again from the file.
     void invalidateSequences();
@@ -112,7 +117,9 @@ public:
     // reset), and is used again only while the path names the very file it has open, with
     // the same access, and the file has not been written since; else it closes, and the
     // file is opened and checked anew. (SQLite itself sees any later change of the file.)
-    void park(const QString& path);
+    // When the thread ends, its kept connection waits for the next thread that opens the
+    // file: procedures started on threads of their own open the same files again and again.
+    void park();
     bool reuseParked(const QString& path, bool readOnly);
     // A kept connection's file as it was when closed.
     struct Parked {

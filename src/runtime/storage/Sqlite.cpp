@@ -45,6 +45,18 @@ int SqlConnection::open(const QString& path, int flags)
     return rc;
 }
 
+SqlConnection& SqlConnection::operator=(SqlConnection&& o) noexcept
+{
+    if (this != &o) {
+        close();
+        db_ = o.db_;
+        o.db_ = nullptr;
+        // The wait's handler knows its connection object by address.
+        setBusyTimeout(o.busyTimeoutMs_);
+    }
+    return *this;
+}
+
 void SqlConnection::close()
 {
     if (db_) {

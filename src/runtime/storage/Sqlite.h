@@ -66,6 +66,8 @@ public:
     ~SqlConnection() { close(); }
     SqlConnection(const SqlConnection&) = delete;
     SqlConnection& operator=(const SqlConnection&) = delete;
+    // Takes the other's connection over (closing its own), its lock wait included.
+    SqlConnection& operator=(SqlConnection&& o) noexcept;
 
     // flags as for sqlite3_open_v2; returns the SQLite result code. Double-quoted strings
     // are identifiers only on every connection.

@@ -388,6 +388,15 @@ QString TableSchema::countKeyPrefix(int key, int parts) const
             terms.isEmpty() ? QString() : QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND ")));
 }
 
+QString TableSchema::deleteFirstOfKeyPrefix(int key, int parts) const
+{
+    const QStringList terms = keyTerms(key, parts);
+    return QStringLiteral("DELETE FROM %1 WHERE recno IN (SELECT recno FROM %1%2 ORDER BY %3 LIMIT ?)")
+        .arg(table_,
+            terms.isEmpty() ? QString() : QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND ")),
+            orderBy(key, !descending(key)));
+}
+
 QString TableSchema::exists() const
 {
     return QStringLiteral("SELECT 1 FROM %1 WHERE recno = ?").arg(table_);

@@ -54,6 +54,9 @@ public:
     QString count() const;
     // The entries of a key whose first `parts` key fields equal the values bound.
     QString countKeyPrefix(int key, int parts) const;
+    // Deletes the first of those entries' records in the key's own order, as many as the
+    // last parameter bound says.
+    QString deleteFirstOfKeyPrefix(int key, int parts) const;
     QString exists() const; // by recno
 
     // In a key's order: `forward` reads the key's own order, else the reverse. The seek

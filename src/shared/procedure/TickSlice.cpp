@@ -1,5 +1,7 @@
 #include "shared/procedure/TickSlice.h"
 
+#include <algorithm>
+
 namespace shared {
 
 namespace {
@@ -30,6 +32,12 @@ TickSlice TickSlice::exactly(int steps)
     return TickSlice(steps, 0);
 }
 
+TickSlice TickSlice::besideWriteOut(int leastSteps, qint64 writeOutMs)
+{
+    const qint64 usual = sliceMs();
+    return TickSlice(leastSteps, std::clamp(3 * writeOutMs, usual, 4 * usual));
+}
+
 bool TickSlice::more()
 {
     if (left_ > 0) {
@@ -37,6 +45,16 @@ bool TickSlice::more()
         return true;
     }
     return ms_ > 0 && clock_.elapsed() < ms_;
+}
+
+int TickSlice::nextBatch(int most)
+{
+    if (left_ > 0) {
+        const int steps = std::min(left_, most);
+        left_ -= steps;
+        return steps;
+    }
+    return ms_ > 0 && clock_.elapsed() < ms_ ? most : 0;
 }
 
 void TickSlice::setSliceMs(qint64 ms)

@@ -1,20 +1,18 @@
 // NEWTAG_: removes every tag of a table for the current user. When the table's tags are the
-// only ones in the file, the file is emptied at once under its lock; otherwise the tags go
-// one by one in bulk mode, behind the "Clearing Tags" window once the work takes long.
+// only ones in the file, the file is emptied at once under its lock; otherwise the table's
+// tags alone are deleted in bulk mode, behind the "Clearing Tags" window once the work takes
+// long.
 
 #include "shared/tags/Tagging.h"
 
 #include "data/Catalogue.h"
-#include "runtime/storage/ErrorState.h"
-#include "runtime/storage/FieldScan.h"
 #include "runtime/ui/BusyCursor.h"
 #include "runtime/ui/Scheduler.h"
 #include "shared/procedure/TickSlice.h"
 #include "shared/tags/TagFile.h"
 #include "shared/tags/TagProgressWindow.h"
 
-#include <algorithm>
-#include <vector>
+#include <QElapsedTimer>
 
 namespace shared {
 
@@ -62,27 +60,30 @@ QuickOutcome tryQuick(TagTableNumber table)
     return QuickOutcome::Cleared;
 }
 
-// The tag-by-tag clearing: reads the table's tags in value order and deletes each, a group
-// at a time; a timer tick's group goes on for the tick's time slice. The file is locked and
-// in bulk mode only while a group is being deleted: the program's other runtime threads
-// write through connections of their own, and would wait on a lock held across a yield or a
-// timer tick (and then halt) instead of going on meanwhile.
+// The tag-by-tag clearing: deletes the table's tags in value order, a group at a time; a
+// timer tick's group goes on for the tick's time slice. A group's tags go a statement at a
+// time, each deleting the next tags of the key in one pass. The file is locked and in bulk
+// mode only while a group is being deleted: the program's other runtime threads write
+// through connections of their own, and would wait on a lock held across a yield or a timer
+// tick (and then halt) instead of going on meanwhile.
 class SlowClearing {
 public:
     explicit SlowClearing(TagTableNumber table)
         : table_(table)
-        , scan_(data::TAGFILE, { data::TF__USR, data::TF__TBL })
     {
-        scan_.follow();
     }
+
+    // The group of a timer tick: at least `tags`, more for a slice that makes the writing
+    // out after it cheap beside the deleting.
+    TickSlice tickGroup(int tags) const { return TickSlice::besideWriteOut(tags, writeOutMs_); }
 
     // Deletes the group's tags and writes them out; false once the table has no tag left.
     bool deleteGroup(TickSlice group)
     {
         holdFile();
         bool more = true;
-        while (more && group.more())
-            more = deleteNext();
+        for (int tags = 0; more && (tags = group.nextBatch(tagsPerStatement)) > 0;)
+            more = deleteNext(tags);
         writeOut();
         return more;
     }
@@ -114,72 +115,47 @@ private:
     // The deletions reach the file only now; failing that, they failed.
     void writeOut()
     {
+        QElapsedTimer clock;
+        clock.start();
         rt::DataFile& f = data::TAGFILE;
         f.endBulk();
         tagfile::checkWrite(QStringLiteral("NewTag_/SlowButSure/DELETE"));
         f.unlock();
         tagfile::checkWrite(QStringLiteral("NewTag_/SlowButSure/DELETE"));
+        writeOutMs_ = clock.elapsed();
     }
 
-    bool deleteNext()
+    // Deletes the next `tags` tags of the table in value order; false when fewer were left.
+    bool deleteNext(int tags)
     {
-        const rt::RecordNumber tag = nextTag();
-        if (tag == 0)
-            return false;
-        // A tag that is gone already is as good as deleted.
-        if (data::TAGFILE.get(tag)) {
-            if (!data::TAGFILE.deleteRecord() && rt::errorCode() == rt::RecordNotAvailable)
-                rt::clearError();
-            tagfile::checkWrite(QStringLiteral("NewTag_/SlowButSure/DELETE"));
-        } else {
-            rt::clearError();
-        }
-        ++deleted_;
-        return true;
+        tagfile::fillKey(table_, 0);
+        const std::int64_t gone = data::TAGFILE.deleteFirst(data::TF__VALKEY, 2, tags);
+        tagfile::checkWrite(QStringLiteral("NewTag_/SlowButSure/DELETE"));
+        deleted_ += gone;
+        return gone == tags;
     }
 
-    // The tag file's record number of the next tag in value order, 0 past the table's last;
-    // read from the key alone, a page of them at a time, before any of them is deleted.
-    rt::RecordNumber nextTag()
-    {
-        if (ahead_.empty()) {
-            for (std::size_t i = 0; i < tagsReadAhead && !ended_; ++i) {
-                ended_ = tagfile::scanEnded(scan_.next(), table_);
-                if (!ended_)
-                    ahead_.push_back(scan_.recordNumber());
-            }
-            std::reverse(ahead_.begin(), ahead_.end());
-        }
-        if (ahead_.empty())
-            return 0;
-        const rt::RecordNumber tag = ahead_.back();
-        ahead_.pop_back();
-        return tag;
-    }
-
-    static constexpr std::size_t tagsReadAhead = 256;
+    // Enough to make a statement's own cost small beside its deletions, few enough to end
+    // a tick soon after its slice.
+    static constexpr int tagsPerStatement = 256;
 
     TagTableNumber table_;
-    rt::FieldScan scan_;
-    std::vector<rt::RecordNumber> ahead_; // the next tags' record numbers, the first last
-    bool ended_ = false;
     std::int64_t deleted_ = 0;
     bool firstGroup_ = true;
+    qint64 writeOutMs_ = 0; // the last group's
 };
 
 void slowButSure(TagTableNumber table)
 {
     const std::int32_t total = CNTTAG_(table);
     rt::BusyCursor busy;
-    tagfile::fillLowest(table);
-    data::TAGFILE.setOrderFrom(data::TF__VALKEY);
 
     SlowClearing clearing(table);
     bool cleared = !clearing.deleteQuietly();
     if (!cleared) {
         TagProgressWindow window(QStringLiteral("NEWTAG_"));
         cleared = window.run(QStringLiteral("Clearing Tags"), TagWindowCancel::Offered, [&] {
-            const bool more = clearing.deleteGroup(TickSlice(deletionsPerGroup));
+            const bool more = clearing.deleteGroup(clearing.tickGroup(deletionsPerGroup));
             const int percent = tagPercent(clearing.deleted(), total);
             window.showProgress(percent, QString::number(percent) + u'%');
             return more;

@@ -76,6 +76,32 @@ TEST_F(DataFileTest, RecordsOfAKeyPrefixCountTheEntriesSharingItsFirstFields)
     EXPECT_EQ(rt::errorCode(), rt::RecordNotFound);
 }
 
+// The first records of a key prefix go in the key's order, in one statement; a failure
+// queued for a later delete strikes there, the deletes before it done.
+TEST_F(DataFileTest, DeleteFirstRemovesTheFirstRecordsOfAKeyPrefixInTheKeysOrder)
+{
+    for (const char* n : { "Dan", "ann", "Cy", "Bob" })
+        add(QString::fromLatin1(n), QStringLiteral("Oslo"));
+    add(QStringLiteral("Al"), QStringLiteral("Rome"));
+    people.clear();
+    people.buffer().set(CITY, u"oslo ");
+    EXPECT_EQ(people.deleteFirst(key(KEYCITYNAME), 1, 2), 2);
+    EXPECT_EQ(rt::errorCode(), 0);
+    EXPECT_EQ(people.recordNumber(), 0);
+    EXPECT_EQ(namesIn(key(KEYNAME)), (Names { "Al", "Cy", "Dan" }));
+
+    rt::injectFault(people.diskName(), rt::FaultPoint::Write, rt::AccessDenied, 1, 1);
+    people.buffer().set(CITY, u"Oslo");
+    EXPECT_EQ(people.deleteFirst(key(KEYCITYNAME), 1, 5), 1);
+    EXPECT_EQ(rt::errorCode(), rt::AccessDenied);
+    EXPECT_EQ(namesIn(key(KEYNAME)), (Names { "Al", "Dan" }));
+    // Fewer left than asked for: those left go, and no failure is due.
+    people.buffer().set(CITY, u"Oslo");
+    EXPECT_EQ(people.deleteFirst(key(KEYCITYNAME), 1, 5), 1);
+    EXPECT_EQ(rt::errorCode(), 0);
+    EXPECT_EQ(people.records(), 1);
+}
+
 TEST_F(DataFileTest, RewriteAndDeleteActOnTheCurrentRecord)
 {
     people.clear();

@@ -110,6 +110,41 @@ TEST_F(StationsTest, AWatchSurvivesAnUndoneRewrite)
     EXPECT_EQ(people.buffer().text(CITY).trimmed(), QStringLiteral("Theirs"));
 }
 
+// A connection kept for the next open, by the thread that closed the file or, once it ends,
+// by the next thread that opens it, serves only the very file it has open, even when the
+// data folder names another by then.
+TEST_F(StationsTest, AKeptConnectionServesOnlyTheFileItHasOpen)
+{
+    add(QStringLiteral("Ann"));
+    for (const bool threadEnds : { true, false }) {
+        rt::RuntimeThread first(11);
+        onThread(first, [&] { ASSERT_TRUE(people.open()); });
+        QTemporaryDir otherFolder;
+        rt::setDataFolder(otherFolder.path());
+        rt::RuntimeThread maker(12);
+        onThread(maker, [&] {
+            ASSERT_TRUE(people.create());
+            ASSERT_TRUE(people.open());
+            add(QStringLiteral("Bob"));
+            people.close();
+        });
+        maker.clearLocals();
+        rt::RuntimeThread next(13);
+        if (threadEnds)
+            first.clearLocals(); // with the first folder's file still open
+        else
+            onThread(first, [&] { people.close(); });
+        onThread(threadEnds ? next : first, [&] {
+            ASSERT_TRUE(people.open());
+            EXPECT_EQ(namesIn(key(KEYNAME)), (Names { "Bob" })) << threadEnds;
+            people.close();
+        });
+        next.clearLocals();
+        first.clearLocals();
+        rt::setDataFolder(dir.path());
+    }
+}
+
 TEST_F(StationsTest, ATransactionWaitsForAnotherProcessesLockThenGivesUp)
 {
     QProcess holder;
