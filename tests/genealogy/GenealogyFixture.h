@@ -80,8 +80,9 @@ protected:
 
     void addMembers(const std::vector<Member>& members)
     {
-        if (!created_)
+        if (!created_) {
             ASSERT_TRUE(data::MAIL.create());
+        }
         created_ = true;
         ASSERT_TRUE(data::MAIL.open());
         for (const Member& m : members) {

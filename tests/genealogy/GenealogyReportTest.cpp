@@ -145,9 +145,11 @@ TEST_F(GenealogyReport, ADateOfZeroPrintsBlankAndEveryPageHasTheHeadings)
     EXPECT_EQ(printed.count(), 12 + 13 + 30);
     EXPECT_EQ(printed.value(0), QStringLiteral("Level 1"));
     // The M contacts have no entry date: nothing prints where it would.
-    for (const rt::PageItem& item : office->jobs()[0].pages.back().items)
-        if (item.kind == rt::PageItemKind::Text && item.rect.x == rt::Mils(1000 + 4021))
+    for (const rt::PageItem& item : office->jobs()[0].pages.back().items) {
+        if (item.kind == rt::PageItemKind::Text && item.rect.x == rt::Mils(1000 + 4021)) {
             EXPECT_TRUE(item.text.trimmed().isEmpty()) << item.text.toStdString();
+        }
+    }
 }
 
 TEST_F(GenealogyReport, NoTagsPrintNoPageAndSayNothing)

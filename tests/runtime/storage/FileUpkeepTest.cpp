@@ -26,8 +26,9 @@ protected:
     {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &db), SQLITE_OK);
-        if (withCollation)
+        if (withCollation) {
             ASSERT_EQ(rt::registerKeyCollation(db), SQLITE_OK);
+        }
         char* err = nullptr;
         EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
         sqlite3_free(err);
