@@ -112,23 +112,23 @@ bool quoteOpenAtEnd(QStringView record)
 
 QString quoted(QStringView value)
 {
-    if (!value.contains(kQuote)) {
-        QString out(value.size() + 2, Qt::Uninitialized);
-        out[0] = kQuote;
-        std::copy(value.begin(), value.end(), out.begin() + 1);
-        out[value.size() + 1] = kQuote;
-        return out;
-    }
     QString out;
     out.reserve(value.size() + 2);
-    out += kQuote;
-    for (QChar c : value) {
-        out += c;
-        if (c == kQuote)
-            out += kQuote;
-    }
-    out += kQuote;
+    appendQuoted(out, value);
     return out;
+}
+
+void appendQuoted(QString& line, QStringView value)
+{
+    line += kQuote;
+    qsizetype from = 0;
+    for (qsizetype q = value.indexOf(kQuote); q >= 0; q = value.indexOf(kQuote, from)) {
+        line += value.sliced(from, q + 1 - from);
+        line += kQuote;
+        from = q + 1;
+    }
+    line += value.sliced(from);
+    line += kQuote;
 }
 
 QString headerName(QStringView name)

@@ -22,11 +22,13 @@ QStringView clippedRight(QStringView s)
     return s.left(end);
 }
 
-QString textOf(const FieldOrMemo& where)
+// The text as held, without the blanks that pad it to its width: what every piece is cut
+// from, read without copying its characters.
+QString clippedTextOf(const FieldOrMemo& where)
 {
     if (const auto* memo = std::get_if<rt::MemoRef>(&where))
-        return memo->text();
-    return std::get<rt::FieldRef>(where).text();
+        return memo->clippedText();
+    return std::get<rt::FieldRef>(where).clippedText();
 }
 
 bool isNumberField(const FieldOrMemo& where)
@@ -132,32 +134,49 @@ QString kindText(QStringView picture, bool shortForm)
     return picture.toString();
 }
 
-QString exportPiece(const FieldOrMemo& where, QStringView rawPicture)
+QString exportPiece(const FieldOrMemo& where, QStringView picture)
 {
-    const QString picture = cleanPicture(rawPicture);
+    QString piece;
+    appendExportPiece(piece, where, picture.toString());
+    return piece;
+}
+
+void appendExportPiece(QString& line, const FieldOrMemo& where, const QString& rawPicture)
+{
+    // The pictures an export is given are clean already; only another one is copied.
+    const QStringView clean = clippedRight(rawPicture).left(MaxPictureCharacters);
+    const QString picture = clean.size() == rawPicture.size() ? rawPicture : clean.toString();
     switch (classOf(picture)) {
     case PictureClass::Text:
-        return quoted(clippedRight(textOf(where)));
+        appendQuoted(line, clippedTextOf(where));
+        return;
     case PictureClass::Number: {
         // A number's plain text needs no quotes; a text under a number picture may.
-        const QString plain = isNumberField(where) ? std::get<rt::FieldRef>(where).decimal().toText()
-                                                   : clippedRight(textOf(where)).trimmed().toString();
+        const bool number = isNumberField(where);
+        const QString text = number ? std::get<rt::FieldRef>(where).decimal().toText() : clippedTextOf(where);
+        const QStringView plain = number ? QStringView(text) : QStringView(text).trimmed();
         const bool needsQuotes
             = plain.contains(u',') || plain.contains(u'"') || plain.contains(u'\n') || plain.contains(u'\r');
-        return needsQuotes ? quoted(plain) : plain;
+        if (needsQuotes)
+            appendQuoted(line, plain);
+        else
+            line += plain;
+        return;
     }
     case PictureClass::Formatted:
         break;
     }
     const std::optional<rt::Picture>& p = parsedPicture(picture);
-    if (p && isNumberField(where))
-        return quoted(p->format(std::get<rt::FieldRef>(where).decimal()));
-    const QString text = textOf(where);
+    if (p && isNumberField(where)) {
+        appendQuoted(line, p->format(std::get<rt::FieldRef>(where).decimal()));
+        return;
+    }
     // A text under a pattern keeps its own digits ("02:00" stays "02:00"); a text that only
     // looks like a date or time goes out as it stands.
     if (p && p->kind() == rt::PictureKind::Pattern)
-        return quoted(p->format(clippedRight(text)));
-    return quoted(clippedRight(text));
+        appendQuoted(line, p->format(clippedTextOf(where)));
+    else
+        appendQuoted(line, clippedTextOf(where));
 }
 
 bool importInto(const FieldOrMemo& where, QStringView text, QStringView rawPicture)

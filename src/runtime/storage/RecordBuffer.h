@@ -42,6 +42,8 @@ public:
 
     // Memos by number from 1.
     QString memo(int number) const;
+    // A memo as held, without the padding memo() adds (no copy of its characters is made).
+    QString clippedMemo(int number) const;
     void setMemo(int number, QStringView text);
 
     // Blobs by number from 1. A blob read with a record is fetched only when asked for.
