@@ -81,6 +81,12 @@ const std::optional<rt::Picture>& parsedPicture(const QString& picture)
     return *it;
 }
 
+// The picture without its trailing blanks, at most 30 characters.
+QStringView cleanView(QStringView picture)
+{
+    return clippedRight(picture).left(MaxPictureCharacters);
+}
+
 bool fitsTarget(const rt::FieldDecl& d, const rt::Decimal& v)
 {
     switch (d.kind) {
@@ -106,7 +112,7 @@ bool fitsTarget(const rt::FieldDecl& d, const rt::Decimal& v)
 
 QString cleanPicture(QStringView picture)
 {
-    return clippedRight(picture).left(MaxPictureCharacters).toString();
+    return cleanView(picture).toString();
 }
 
 PictureClass classOf(QStringView picture)
@@ -144,7 +150,7 @@ QString exportPiece(const FieldOrMemo& where, QStringView picture)
 void appendExportPiece(QString& line, const FieldOrMemo& where, const QString& rawPicture)
 {
     // The pictures an export is given are clean already; only another one is copied.
-    const QStringView clean = clippedRight(rawPicture).left(MaxPictureCharacters);
+    const QStringView clean = cleanView(rawPicture);
     const QString picture = clean.size() == rawPicture.size() ? rawPicture : clean.toString();
     switch (classOf(picture)) {
     case PictureClass::Text:
@@ -186,10 +192,11 @@ bool importInto(const FieldOrMemo& where, QStringView text, QStringView rawPictu
         return true;
     }
     const rt::FieldRef field = std::get<rt::FieldRef>(where);
-    const QString picture = cleanPicture(rawPicture);
+    const QStringView picture = cleanView(rawPicture);
     const PictureClass cls = classOf(picture);
     static const std::optional<rt::Picture> none;
-    const std::optional<rt::Picture>& p = cls == PictureClass::Formatted ? parsedPicture(picture) : none;
+    const std::optional<rt::Picture>& p
+        = cls == PictureClass::Formatted ? parsedPicture(picture.toString()) : none;
     if (field.decl().isString()) {
         if (p && p->kind() == rt::PictureKind::Pattern) {
             if (auto v = p->read(text, rt::ValueKind::Text)) {
