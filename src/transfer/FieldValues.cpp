@@ -1,10 +1,12 @@
 #include "transfer/FieldValues.h"
 
+#include "runtime/storage/DataFile.h"
 #include "runtime/storage/Declaration.h"
 #include "runtime/values/Picture.h"
 #include "transfer/DelimitedLine.h"
 
 #include <QHash>
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -23,12 +25,16 @@ QStringView clippedRight(QStringView s)
 }
 
 // The text as held, without the blanks that pad it to its width: what every piece is cut
-// from, read without copying its characters.
-QString clippedTextOf(const FieldOrMemo& where)
+// from, read in place. A number's text is made in `scratch`.
+QStringView clippedTextOf(const FieldOrMemo& where, QString& scratch)
 {
     if (const auto* memo = std::get_if<rt::MemoRef>(&where))
-        return memo->clippedText();
-    return std::get<rt::FieldRef>(where).clippedText();
+        return memo->file->buffer().heldMemo(memo->number);
+    const rt::FieldRef& field = std::get<rt::FieldRef>(where);
+    if (field.decl().isString())
+        return field.file->buffer().heldText(field.index);
+    scratch = field.clippedText();
+    return scratch;
 }
 
 bool isNumberField(const FieldOrMemo& where)
@@ -152,17 +158,19 @@ void appendExportPiece(QString& line, const FieldOrMemo& where, const QString& r
     // The pictures an export is given are clean already; only another one is copied.
     const QStringView clean = cleanView(rawPicture);
     const QString picture = clean.size() == rawPicture.size() ? rawPicture : clean.toString();
+    QString scratch;
     switch (classOf(picture)) {
     case PictureClass::Text:
-        appendQuoted(line, clippedTextOf(where));
+        appendQuoted(line, clippedTextOf(where, scratch));
         return;
     case PictureClass::Number: {
         // A number's plain text needs no quotes; a text under a number picture may.
         const bool number = isNumberField(where);
-        const QString text = number ? std::get<rt::FieldRef>(where).decimal().toText() : clippedTextOf(where);
-        const QStringView plain = number ? QStringView(text) : QStringView(text).trimmed();
-        const bool needsQuotes
-            = plain.contains(u',') || plain.contains(u'"') || plain.contains(u'\n') || plain.contains(u'\r');
+        if (number)
+            scratch = std::get<rt::FieldRef>(where).decimal().toText();
+        const QStringView plain = number ? QStringView(scratch) : clippedTextOf(where, scratch).trimmed();
+        const bool needsQuotes = std::any_of(plain.begin(), plain.end(),
+            [](QChar c) { return c == u',' || c == u'"' || c == u'\n' || c == u'\r'; });
         if (needsQuotes)
             appendQuoted(line, plain);
         else
@@ -180,9 +188,9 @@ void appendExportPiece(QString& line, const FieldOrMemo& where, const QString& r
     // A text under a pattern keeps its own digits ("02:00" stays "02:00"); a text that only
     // looks like a date or time goes out as it stands.
     if (p && p->kind() == rt::PictureKind::Pattern)
-        appendQuoted(line, p->format(clippedTextOf(where)));
+        appendQuoted(line, p->format(clippedTextOf(where, scratch)));
     else
-        appendQuoted(line, clippedTextOf(where));
+        appendQuoted(line, clippedTextOf(where, scratch));
 }
 
 bool importInto(const FieldOrMemo& where, QStringView text, QStringView rawPicture)

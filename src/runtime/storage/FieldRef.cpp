@@ -89,11 +89,6 @@ QString MemoRef::text() const
     return file->buffer().memo(number);
 }
 
-QString MemoRef::clippedText() const
-{
-    return file->buffer().clippedMemo(number);
-}
-
 void MemoRef::set(QStringView t) const
 {
     file->buffer().setMemo(number, t);

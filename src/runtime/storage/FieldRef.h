@@ -59,7 +59,6 @@ struct MemoRef {
     const MemoDecl& decl() const;
     const QString& name() const;
     QString text() const; // padded with spaces to the memo's size
-    QString clippedText() const; // as text(), without its trailing spaces
     void set(QStringView text) const; // cut at the memo's size
 };
 

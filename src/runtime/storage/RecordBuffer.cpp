@@ -176,11 +176,6 @@ QString RecordBuffer::memo(int number) const
     return fitToWidth(slots_[decl_->fields.size() + number - 1].text, decl_->memos[number - 1].size);
 }
 
-QString RecordBuffer::clippedMemo(int number) const
-{
-    return slots_[decl_->fields.size() + number - 1].text;
-}
-
 void RecordBuffer::setMemo(int number, QStringView text)
 {
     slots_[decl_->fields.size() + number - 1].text = cutClipped(text, decl_->memos[number - 1].size);
