@@ -17,6 +17,17 @@ qsizetype lastNonBlank(QStringView s)
     return end;
 }
 
+// Where the next c is at or after `from`, or -1. A plain loop: the values between quotes and
+// commas are short, shorter than a library search takes to set up.
+qsizetype nextOf(char16_t c, QStringView s, qsizetype from)
+{
+    const char16_t* d = s.utf16();
+    for (qsizetype i = from; i < s.size(); ++i)
+        if (d[i] == c)
+            return i;
+    return -1;
+}
+
 bool restIsBlank(QStringView s, qsizetype from)
 {
     for (qsizetype i = from; i < s.size(); ++i)
@@ -42,27 +53,31 @@ CutField FieldCutter::next()
         f.shape = FieldShape::Quoted;
         ++p;
         bool closed = false;
+        const QStringView inside = record_.first(end);
         while (p < end) {
-            const QChar c = record_[p];
-            if (c == kQuote) {
-                if (p + 1 < end && record_[p + 1] == kQuote) {
-                    f.text += kQuote;
-                    p += 2;
-                    continue;
-                }
-                closed = true;
-                ++p;
+            // The text up to the next quote goes in at once.
+            const qsizetype q = nextOf(kQuote, inside, p);
+            f.text += inside.sliced(p, (q < 0 ? end : q) - p);
+            if (q < 0) {
+                p = end;
                 break;
             }
-            f.text += c;
+            p = q;
+            if (p + 1 < end && record_[p + 1] == kQuote) {
+                f.text += kQuote;
+                p += 2;
+                continue;
+            }
+            closed = true;
             ++p;
+            break;
         }
         if (!closed) {
             f.badQuoting = true;
             pos_ = -1;
         } else {
             // Whatever stands between the closing quote and the next comma stays in the field.
-            qsizetype comma = record_.indexOf(kComma, p);
+            qsizetype comma = nextOf(kComma, record_, p);
             qsizetype stop = comma < 0 ? end : comma;
             if (stop > p) {
                 f.badQuoting = true;
@@ -72,7 +87,7 @@ CutField FieldCutter::next()
         }
     } else {
         f.shape = FieldShape::Unquoted;
-        qsizetype comma = record_.indexOf(kComma, p);
+        qsizetype comma = nextOf(kComma, record_, p);
         if (comma < 0) {
             f.text = record_.mid(p, end - p).toString();
             pos_ = -1;
@@ -88,47 +103,49 @@ CutField FieldCutter::next()
 
 bool quoteOpenAtEnd(QStringView record)
 {
-    bool inQuotes = false;
     bool fieldStart = true;
     for (qsizetype i = 0; i < record.size(); ++i) {
         const QChar c = record[i];
-        if (inQuotes) {
-            if (c == kQuote) {
+        if (c == kComma) {
+            fieldStart = true;
+            continue;
+        }
+        if (c == kQuote && fieldStart) {
+            // Inside quotes only the next quote matters: a doubled one stays inside.
+            for (;;) {
+                i = nextOf(kQuote, record, i + 1);
+                if (i < 0)
+                    return true;
                 if (i + 1 < record.size() && record[i + 1] == kQuote)
                     ++i;
                 else
-                    inQuotes = false;
+                    break;
             }
-        } else if (c == kComma) {
-            fieldStart = true;
-            continue;
-        } else if (c == kQuote && fieldStart) {
-            inQuotes = true;
         }
         fieldStart = false;
     }
-    return inQuotes;
+    return false;
 }
 
 QString quoted(QStringView value)
 {
-    if (!value.contains(kQuote)) {
-        QString out(value.size() + 2, Qt::Uninitialized);
-        out[0] = kQuote;
-        std::copy(value.begin(), value.end(), out.begin() + 1);
-        out[value.size() + 1] = kQuote;
-        return out;
-    }
     QString out;
     out.reserve(value.size() + 2);
-    out += kQuote;
-    for (QChar c : value) {
-        out += c;
-        if (c == kQuote)
-            out += kQuote;
-    }
-    out += kQuote;
+    appendQuoted(out, value);
     return out;
+}
+
+void appendQuoted(QString& line, QStringView value)
+{
+    line += kQuote;
+    qsizetype from = 0;
+    for (qsizetype q = nextOf(kQuote, value, 0); q >= 0; q = nextOf(kQuote, value, from)) {
+        line += value.sliced(from, q + 1 - from);
+        line += kQuote;
+        from = q + 1;
+    }
+    line += value.sliced(from);
+    line += kQuote;
 }
 
 QString headerName(QStringView name)

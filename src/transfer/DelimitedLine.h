@@ -42,6 +42,8 @@ bool quoteOpenAtEnd(QStringView record);
 
 // A value as written between its quotes, each double quote doubled.
 QString quoted(QStringView value);
+// The same, appended to the line being built.
+void appendQuoted(QString& line, QStringView value);
 // A field name of the header record: in a subscripted name X[1] every comma and "[" becomes
 // "_" and every "]" a blank, so it is written as X_1.
 QString headerName(QStringView name);

@@ -24,6 +24,7 @@ namespace {
 struct ExportFile {
     std::unique_ptr<QSaveFile> file;
     QString path;
+    QString diskName; // the file's name, as faults are injected by
     QString line;
 };
 
@@ -33,24 +34,41 @@ ExportFile& exportFile()
     return f;
 }
 
-void placePiece(const QString& piece)
+// Places the piece that `append` adds to a text: the first of the line, or after a comma cut
+// to the field limit. The piece is built in the line itself, which keeps its room from one
+// record to the next.
+template <class Append> void placePiece(Append append)
 {
-    ExportFile& f = exportFile();
+    QString& line = exportFile().line;
     const bool first = ImportExportLinePosition <= 1;
-    QString cut = first ? piece : u',' + piece;
-    if (!first && cut.size() > MaxFieldCharacters) {
-        cut.truncate(MaxFieldCharacters - 1);
-        if (quoteOpenAtEnd(cut.mid(1)))
-            cut += u'"';
+    if (first && !line.isEmpty()) {
+        // A line left from before: the first piece replaces it.
+        QString piece;
+        append(piece);
+        if (piece.size() <= MaxLineCharacters) {
+            line = piece;
+            ImportExportLinePosition = std::int32_t(line.size()) + 1;
+        }
+        return;
+    }
+    const qsizetype start = line.size();
+    if (!first) {
+        line += u',';
+        append(line);
+        if (line.size() - start > MaxFieldCharacters) {
+            line.truncate(start + MaxFieldCharacters - 1);
+            if (quoteOpenAtEnd(QStringView(line).sliced(start + 1)))
+                line += u'"';
+        }
+    } else {
+        append(line);
     }
     // The line never grows past its limit: a field that does not fit is left out.
-    if (f.line.size() + cut.size() > MaxLineCharacters)
+    if (line.size() > MaxLineCharacters) {
+        line.truncate(start);
         return;
-    if (first)
-        f.line = cut;
-    else
-        f.line += cut;
-    ImportExportLinePosition = std::int32_t(f.line.size()) + 1;
+    }
+    ImportExportLinePosition = std::int32_t(line.size()) + 1;
 }
 
 } // namespace
@@ -82,24 +100,25 @@ std::uint8_t CreateExportFile(const QString& name)
     }
     f.file = std::move(file);
     f.path = path;
+    f.diskName = QFileInfo(path).fileName();
     ClearExportRecord();
     return 1;
 }
 
 void ClearExportRecord()
 {
-    exportFile().line.clear();
+    exportFile().line.truncate(0); // keeps its room for the next record
     ImportExportLinePosition = 1;
 }
 
 void AppendExportField(const FieldOrMemo& value, const QString& picture)
 {
-    placePiece(exportPiece(value, picture));
+    placePiece([&](QString& line) { appendExportPiece(line, value, picture); });
 }
 
 void AppendExportName(const QString& name)
 {
-    placePiece(quoted(headerName(QStringView(name).left(50)).trimmed()));
+    placePiece([&](QString& line) { appendQuoted(line, headerName(QStringView(name).left(50)).trimmed()); });
 }
 
 std::uint8_t WriteExportRecord()
@@ -109,7 +128,7 @@ std::uint8_t WriteExportRecord()
         return 0;
     const QByteArray bytes = (f.line + QStringLiteral("\r\n")).toUtf8();
     for (;;) {
-        const int injected = rt::takeFault(QFileInfo(f.path).fileName(), rt::FaultPoint::Write);
+        const int injected = rt::takeFault(f.diskName, rt::FaultPoint::Write);
         if (injected == 0 && f.file->write(bytes) == bytes.size())
             return 1;
         const FileError error = injected ? injectedError(injected) : fileErrorOf(*f.file, f.path, true);

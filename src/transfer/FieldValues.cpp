@@ -1,10 +1,12 @@
 #include "transfer/FieldValues.h"
 
+#include "runtime/storage/DataFile.h"
 #include "runtime/storage/Declaration.h"
 #include "runtime/values/Picture.h"
 #include "transfer/DelimitedLine.h"
 
 #include <QHash>
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -22,11 +24,17 @@ QStringView clippedRight(QStringView s)
     return s.left(end);
 }
 
-QString textOf(const FieldOrMemo& where)
+// The text as held, without the blanks that pad it to its width: what every piece is cut
+// from, read in place. A number's text is made in `scratch`.
+QStringView clippedTextOf(const FieldOrMemo& where, QString& scratch)
 {
     if (const auto* memo = std::get_if<rt::MemoRef>(&where))
-        return memo->text();
-    return std::get<rt::FieldRef>(where).text();
+        return memo->file->buffer().heldMemo(memo->number);
+    const rt::FieldRef& field = std::get<rt::FieldRef>(where);
+    if (field.decl().isString())
+        return field.file->buffer().heldText(field.index);
+    scratch = field.clippedText();
+    return scratch;
 }
 
 bool isNumberField(const FieldOrMemo& where)
@@ -79,6 +87,12 @@ const std::optional<rt::Picture>& parsedPicture(const QString& picture)
     return *it;
 }
 
+// The picture without its trailing blanks, at most 30 characters.
+QStringView cleanView(QStringView picture)
+{
+    return clippedRight(picture).left(MaxPictureCharacters);
+}
+
 bool fitsTarget(const rt::FieldDecl& d, const rt::Decimal& v)
 {
     switch (d.kind) {
@@ -104,7 +118,7 @@ bool fitsTarget(const rt::FieldDecl& d, const rt::Decimal& v)
 
 QString cleanPicture(QStringView picture)
 {
-    return clippedRight(picture).left(MaxPictureCharacters).toString();
+    return cleanView(picture).toString();
 }
 
 PictureClass classOf(QStringView picture)
@@ -132,32 +146,51 @@ QString kindText(QStringView picture, bool shortForm)
     return picture.toString();
 }
 
-QString exportPiece(const FieldOrMemo& where, QStringView rawPicture)
+QString exportPiece(const FieldOrMemo& where, QStringView picture)
 {
-    const QString picture = cleanPicture(rawPicture);
+    QString piece;
+    appendExportPiece(piece, where, picture.toString());
+    return piece;
+}
+
+void appendExportPiece(QString& line, const FieldOrMemo& where, const QString& rawPicture)
+{
+    // The pictures an export is given are clean already; only another one is copied.
+    const QStringView clean = cleanView(rawPicture);
+    const QString picture = clean.size() == rawPicture.size() ? rawPicture : clean.toString();
+    QString scratch;
     switch (classOf(picture)) {
     case PictureClass::Text:
-        return quoted(clippedRight(textOf(where)));
+        appendQuoted(line, clippedTextOf(where, scratch));
+        return;
     case PictureClass::Number: {
         // A number's plain text needs no quotes; a text under a number picture may.
-        const QString plain = isNumberField(where) ? std::get<rt::FieldRef>(where).decimal().toText()
-                                                   : clippedRight(textOf(where)).trimmed().toString();
-        const bool needsQuotes
-            = plain.contains(u',') || plain.contains(u'"') || plain.contains(u'\n') || plain.contains(u'\r');
-        return needsQuotes ? quoted(plain) : plain;
+        const bool number = isNumberField(where);
+        if (number)
+            scratch = std::get<rt::FieldRef>(where).decimal().toText();
+        const QStringView plain = number ? QStringView(scratch) : clippedTextOf(where, scratch).trimmed();
+        const bool needsQuotes = std::any_of(plain.begin(), plain.end(),
+            [](QChar c) { return c == u',' || c == u'"' || c == u'\n' || c == u'\r'; });
+        if (needsQuotes)
+            appendQuoted(line, plain);
+        else
+            line += plain;
+        return;
     }
     case PictureClass::Formatted:
         break;
     }
     const std::optional<rt::Picture>& p = parsedPicture(picture);
-    if (p && isNumberField(where))
-        return quoted(p->format(std::get<rt::FieldRef>(where).decimal()));
-    const QString text = textOf(where);
+    if (p && isNumberField(where)) {
+        appendQuoted(line, p->format(std::get<rt::FieldRef>(where).decimal()));
+        return;
+    }
     // A text under a pattern keeps its own digits ("02:00" stays "02:00"); a text that only
     // looks like a date or time goes out as it stands.
     if (p && p->kind() == rt::PictureKind::Pattern)
-        return quoted(p->format(clippedRight(text)));
-    return quoted(clippedRight(text));
+        appendQuoted(line, p->format(clippedTextOf(where, scratch)));
+    else
+        appendQuoted(line, clippedTextOf(where, scratch));
 }
 
 bool importInto(const FieldOrMemo& where, QStringView text, QStringView rawPicture)
@@ -167,10 +200,11 @@ bool importInto(const FieldOrMemo& where, QStringView text, QStringView rawPictu
         return true;
     }
     const rt::FieldRef field = std::get<rt::FieldRef>(where);
-    const QString picture = cleanPicture(rawPicture);
+    const QStringView picture = cleanView(rawPicture);
     const PictureClass cls = classOf(picture);
     static const std::optional<rt::Picture> none;
-    const std::optional<rt::Picture>& p = cls == PictureClass::Formatted ? parsedPicture(picture) : none;
+    const std::optional<rt::Picture>& p
+        = cls == PictureClass::Formatted ? parsedPicture(picture.toString()) : none;
     if (field.decl().isString()) {
         if (p && p->kind() == rt::PictureKind::Pattern) {
             if (auto v = p->read(text, rt::ValueKind::Text)) {

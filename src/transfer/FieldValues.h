@@ -18,8 +18,9 @@ PictureClass classOf(QStringView picture);
 // "Alpha-numeric"/"Numeric" (or "Alpha-num") or the picture itself, for the lists.
 QString kindText(QStringView picture, bool shortForm);
 
-// The field's piece of a line, without its comma.
+// The field's piece of a line, without its comma; appendExportPiece adds it to the line.
 QString exportPiece(const FieldOrMemo& where, QStringView picture);
+void appendExportPiece(QString& line, const FieldOrMemo& where, const QString& picture);
 
 // Stores the text into the target; false when it was a number or date that did not read
 // fully, or lay outside the target's range: the target then holds 0.

@@ -42,6 +42,10 @@ public:
 
     // Memos by number from 1.
     QString memo(int number) const;
+    // A string field or memo as held, without the padding text() and memo() add: a view
+    // into the buffer, valid until the buffer next changes.
+    QStringView heldText(int field) const { return slots_[field].text; }
+    QStringView heldMemo(int number) const { return slots_[decl_->fields.size() + number - 1].text; }
     void setMemo(int number, QStringView text);
 
     // Blobs by number from 1. A blob read with a record is fetched only when asked for.
