@@ -80,6 +80,8 @@ void UPDATECONFIG()
     def.question = shared::UnsavedChangesQuestion::None;
     def.okButton = OkButton;
     def.cancelButton = CancelButton;
+    // Control 1 is the port's prompt: at the first start the user must be able to type at once.
+    def.firstField = CommPortEntry;
     def.whenFilesHeld = [&asRead] {
         data::CONFIG.setOrder();
         data::CONFIG.next();

@@ -7,6 +7,8 @@
 #include "runtime/storage/FaultInjection.h"
 #include "shared/procedure/RequestCodes.h"
 
+#include <QTest>
+
 namespace {
 
 using namespace testing_contacts;
@@ -62,6 +64,20 @@ TEST_F(ContactsConfigForm, WhateverTheRequestItChangesTheOneRecord)
         EXPECT_EQ(response, shared::Completed) << request;
         TearDown();
     }
+}
+
+// The caret is in the port's entry as the window opens: keys typed at once fill it.
+TEST_F(ContactsConfigForm, KeysTypedAtOnceGoIntoThePort)
+{
+    runForm(shared::ChangeRecord, [&](ScriptedUser& user) {
+        WindowDriver w = user.window(kConfigForm);
+        QWidget* focused = w.window().widget(w.window().focus());
+        ASSERT_TRUE(focused);
+        QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focused, QStringLiteral("USB1"));
+        w.press("&OK");
+    });
+    EXPECT_EQ(storedConfig(), QStringLiteral("USB1/30"));
 }
 
 // Neither Cancel nor the close box asks anything; the edit is gone from file and buffer.
