@@ -115,6 +115,8 @@ int ListProcedure::FetchRows(Direction direction, int count, bool keep)
             source_.reset(skip);
         }
     }
+    // The page's rows are read at once, not a few and then many more than it shows.
+    source_.expect(skip.isEmpty() ? count : count + 1);
     bool first = true;
     while (count > 0) {
         if (!(forward ? source_.next() : source_.previous())) {
