@@ -24,16 +24,24 @@ View::~View() = default;
 void View::setOrder(KeyRef key)
 {
     // A key of another file leaves the view in record order.
-    key_ = key.file == file_ && key.index >= 0 && key.index < int(file_->decl().keys.size()) ? key.index : -1;
+    const int k
+        = key.file == file_ && key.index >= 0 && key.index < int(file_->decl().keys.size()) ? key.index : -1;
+    if (k != key_)
+        read_ = passed_ = 0;
+    key_ = k;
 }
 
 void View::setOrder()
 {
+    if (key_ != -1)
+        read_ = passed_ = 0;
     key_ = -1;
 }
 
 void View::setFilter(const QString& text)
 {
+    if (text != filterText_)
+        read_ = passed_ = 0;
     filterText_ = text;
 }
 
@@ -56,7 +64,6 @@ bool View::open()
     sequence_ = std::make_unique<Sequence>(st, key_);
     sequence_->start();
     wanted_ = 0;
-    read_ = passed_ = 0;
     open_ = true;
     clearError();
     return true;

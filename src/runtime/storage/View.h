@@ -66,7 +66,9 @@ private:
     // With a filter, what the buffer held before a read, given back when no record passes.
     RecordBuffer spare_;
     int wanted_ = 0; // records still expected to pass
-    std::int64_t read_ = 0, passed_ = 0; // since the view opened
+    // Read and passed in this order under this filter, over every open: the rate at which
+    // the filter passes records.
+    std::int64_t read_ = 0, passed_ = 0;
 };
 
 } // namespace rt
