@@ -1,7 +1,8 @@
 // The check register and the monthly drafts as PRINTEDCHECKS and MONTHLYDRAFTS build them, on a
 // CHECKS file of 100,000 generated checks (90% printed, 10,000 drafts with drafts left), each
 // case side by side with plain SQLite doing the same reads and writes:
-//   Open        the first page with its marks (the drafts also their total of tagged drafts)
+//   Open        the first page with its marks and the ends of the order its thumb stops span (the
+//               drafts also their total of tagged drafts)
 //   Locate      a page filled after a locator at random values, on each of the six tabs
 //   PageDown    1,000 page-downs in first-name order
 //   TagAll      "Tag &All" over the printed checks, then "Unta&g All", then "Sho&w Tagged"
@@ -108,6 +109,8 @@ struct Plain {
     sqlite3_stmt* untagAll = nullptr;
     sqlite3_stmt* tagged = nullptr; // the first page of tagged printed checks
     sqlite3_stmt* tagOne = nullptr;
+    // The first-name ends of the printed checks and of the drafts, as the list's thumb stops take them.
+    sqlite3_stmt* ends[4] = {};
     Plain()
     {
         sqlite3_open_v2((folder() + QStringLiteral("/CHECKS.TPS")).toUtf8().constData(), &db,
@@ -148,12 +151,19 @@ struct Plain {
             "SELECT c.* FROM CHECKS c JOIN tags.TAGFILE t ON t.PTR = c.recno AND t.USR = ? AND t.TBL = 2 "
             "WHERE c.DONE = 'Y' ORDER BY c.FIRSTNAME COLLATE KEYTEXT, c.recno LIMIT ?");
         tagOne = prepare("INSERT OR IGNORE INTO tags.TAGFILE (USR, TBL, PTR, VAL) VALUES (?, 8, ?, '')");
+        const char* const filters[] = { "DONE = 'Y'", "CAST(X2 AS REAL) > 0" };
+        for (int i = 0; i < 4; ++i)
+            ends[i] = prepare(QByteArray("SELECT FIRSTNAME FROM CHECKS WHERE ") + filters[i / 2]
+                + " ORDER BY FIRSTNAME COLLATE KEYTEXT" + (i % 2 ? " DESC, recno DESC" : ", recno")
+                + " LIMIT 1");
     }
     ~Plain()
     {
         for (sqlite3_stmt* s : pageAt)
             sqlite3_finalize(s);
         for (sqlite3_stmt* s : { after, marks, draftPage, draftTotal, tagAll, untagAll, tagged, tagOne })
+            sqlite3_finalize(s);
+        for (sqlite3_stmt* s : ends)
             sqlite3_finalize(s);
         sqlite3_close(db);
     }
@@ -207,6 +217,8 @@ void Open_RegisterPlain(benchmark::State& state)
     for (auto _ : state) {
         sqlite3_bind_text(plain.pageAt[0], 1, "", 0, SQLITE_STATIC);
         plain.pageWithMarks(plain.pageAt[0], 2, page, registerTags);
+        readAll(plain.ends[0]);
+        readAll(plain.ends[1]);
     }
 }
 
@@ -223,6 +235,8 @@ void Open_DraftsPlain(benchmark::State& state)
     for (auto _ : state) {
         plain.pageWithMarks(plain.draftPage, 1, page, draftTags);
         plain.run(plain.draftTotal);
+        readAll(plain.ends[2]);
+        readAll(plain.ends[3]);
     }
 }
 

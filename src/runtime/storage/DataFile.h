@@ -127,6 +127,20 @@ public:
     // stays as it was.
     bool abandonBulk();
 
+    // Many reads in a row under one read lock of the file, instead of one taken and released
+    // for each: for a short loop of reads that does not wait or write; no other station can
+    // commit to the file meanwhile. Inside a write transaction or a lock it holds nothing.
+    class ReadHold {
+    public:
+        explicit ReadHold(DataFile& file);
+        ~ReadHold();
+        ReadHold(const ReadHold&) = delete;
+        ReadHold& operator=(const ReadHold&) = delete;
+
+    private:
+        FileState* state_ = nullptr; // when it began a transaction
+    };
+
     // --- blobs, by number ----------------------------------------------------------------
     std::int64_t blobSize(int number);
     QByteArray blob(int number);

@@ -76,4 +76,20 @@ bool DataFile::abandonBulk()
     return undoWriteTransaction(st, st.locked || st.inTransaction) == SQLITE_OK;
 }
 
+DataFile::ReadHold::ReadHold(DataFile& file)
+{
+    FileState& st = file.state();
+    // A deferred transaction takes the read lock at the first read and keeps it to the end.
+    if (st.open && st.db && !st.writeTransactionOpen() && sqlite3_get_autocommit(st.db.get())
+        && st.db.exec("BEGIN") == SQLITE_OK)
+        state_ = &st;
+}
+
+DataFile::ReadHold::~ReadHold()
+{
+    if (state_ && state_->db && !sqlite3_get_autocommit(state_->db.get())
+        && state_->db.exec("COMMIT") != SQLITE_OK)
+        state_->db.exec("ROLLBACK");
+}
+
 } // namespace rt

@@ -44,6 +44,11 @@ std::optional<QStringList> split(QStringView text)
 QString encodePosition(const FileDecl& decl, int key, const std::vector<KeyCell>& cells, std::int64_t recno)
 {
     QString out;
+    // Every row of a page takes one: grown once, not a few characters at a time.
+    qsizetype size = decl.label.size() + 24;
+    for (const KeyCell& c : cells)
+        size += c.text.size() + 2;
+    out.reserve(size);
     appendEscaped(out, decl.label);
     out += separator;
     if (key >= 0)

@@ -3,6 +3,7 @@
 #include "runtime/storage/FileState.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rt {
 
@@ -72,6 +73,11 @@ void Sequence::invalidate()
     next_ = filled_ = 0;
 }
 
+void Sequence::expect(int records)
+{
+    expected_ = std::clamp(records, 1, mostAhead);
+}
+
 bool Sequence::fetch(bool forward)
 {
     const TableSchema& schema = state_.schema;
@@ -112,7 +118,9 @@ bool Sequence::fetch(bool forward)
     }
     st->bind(p, recno);
 
-    if (filled_ > 0 && aheadForward_ == forward)
+    if (expected_ > 0)
+        aheadSize_ = std::exchange(expected_, 0);
+    else if (filled_ > 0 && aheadForward_ == forward)
         aheadSize_ = std::min(std::max(aheadSize_ * 4, secondAhead), mostAhead);
     else
         aheadSize_ = firstAhead;

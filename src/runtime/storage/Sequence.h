@@ -43,6 +43,12 @@ public:
     // Drops what was read ahead; the next read seeks from the last record delivered.
     void invalidate();
 
+    // Whether the next read in that direction takes a record read ahead already.
+    bool hasAhead(bool forward) const { return next_ < filled_ && aheadForward_ == forward; }
+    // The next fetch reads about that many records, for a caller that knows how many it
+    // wants; the read-ahead grows from there as usual.
+    void expect(int records);
+
     // Where the next forward read starts, as its seek binds it: at the order's first entry
     // when `first`, else at the first entry not before (key values, record number).
     struct Place {
@@ -73,6 +79,7 @@ private:
     std::size_t filled_ = 0;
     bool aheadForward_ = true;
     int aheadSize_;
+    int expected_ = 0; // 0: no hint
 };
 
 } // namespace rt

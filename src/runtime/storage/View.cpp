@@ -7,10 +7,15 @@
 #include "runtime/storage/Sequence.h"
 #include "runtime/values/FixedString.h"
 
+#include <algorithm>
+#include <climits>
+#include <utility>
+
 namespace rt {
 
 View::View(DataFile& file)
     : file_(&file)
+    , spare_(file.decl())
 {
 }
 
@@ -19,16 +24,24 @@ View::~View() = default;
 void View::setOrder(KeyRef key)
 {
     // A key of another file leaves the view in record order.
-    key_ = key.file == file_ && key.index >= 0 && key.index < int(file_->decl().keys.size()) ? key.index : -1;
+    const int k
+        = key.file == file_ && key.index >= 0 && key.index < int(file_->decl().keys.size()) ? key.index : -1;
+    if (k != key_)
+        read_ = passed_ = 0;
+    key_ = k;
 }
 
 void View::setOrder()
 {
+    if (key_ != -1)
+        read_ = passed_ = 0;
     key_ = -1;
 }
 
 void View::setFilter(const QString& text)
 {
+    if (text != filterText_)
+        read_ = passed_ = 0;
     filterText_ = text;
 }
 
@@ -50,6 +63,7 @@ bool View::open()
     }
     sequence_ = std::make_unique<Sequence>(st, key_);
     sequence_->start();
+    wanted_ = 0;
     open_ = true;
     clearError();
     return true;
@@ -95,24 +109,34 @@ bool View::step(bool forward)
     if (injectedFault(file_->diskName(), FaultPoint::Read))
         return false;
     // Records the filter turns down pass through the buffer (the filter reads it there);
-    // when none passes, the buffer gets back what it held.
-    RecordBuffer saved = filter_ ? st.buffer : RecordBuffer(file_->decl());
+    // when none passes, the buffer gets back what it held, kept meanwhile in the spare.
+    if (filter_)
+        std::swap(st.buffer, spare_);
     for (;;) {
+        if (wanted_ > 0 && !sequence_->hasAhead(forward)) {
+            // As many as the wanted ones take at the rate passed so far, with a little to spare.
+            const std::int64_t records = wanted_ * (read_ + 1) / (passed_ + 1);
+            sequence_->expect(int(std::min<std::int64_t>(records + records / 4 + 1, INT_MAX)));
+        }
         std::int64_t recno = 0, version = 0;
         const Sequence::Result r = sequence_->read(forward, st.buffer, recno, version);
         if (r == Sequence::Result::Record) {
+            ++read_;
             if (filter_ && !filter_->test()) {
                 if (seeksPastRuns())
                     sequence_->startPast(
                         { RowCodec::keyCells(st.buffer, file_->decl().keys[std::size_t(key_)]).front() });
                 continue;
             }
+            ++passed_;
+            if (wanted_ > 0)
+                --wanted_;
             st.becomeCurrent(recno, version);
             clearError();
             return true;
         }
         if (filter_)
-            st.buffer = std::move(saved);
+            std::swap(st.buffer, spare_);
         if (r == Sequence::Result::End)
             setError(RecordNotAvailable);
         return false;
@@ -136,6 +160,11 @@ bool View::next()
 bool View::previous()
 {
     return step(false);
+}
+
+void View::expect(int records)
+{
+    wanted_ = std::max(records, 0);
 }
 
 QString View::position()

@@ -48,6 +48,10 @@ public:
     bool previous();
     // The current record's position in the view's order; 33 when none.
     QString position();
+    // The next reads want about that many records that pass the filter: they read ahead about
+    // as many as that takes, judged from how many have passed so far, and not a great many
+    // more. Only how much is read at a time changes.
+    void expect(int records);
 
     // Arms change detection for the next read, as DataFile::watch.
     bool watch() { return file_->watch(); }
@@ -65,6 +69,12 @@ private:
     bool open_ = false;
     std::unique_ptr<Sequence> sequence_;
     std::unique_ptr<Expression> filter_;
+    // With a filter, what the buffer held before a read, given back when no record passes.
+    RecordBuffer spare_;
+    int wanted_ = 0; // records still expected to pass
+    // Read and passed in this order under this filter, over every open: the rate at which
+    // the filter passes records.
+    std::int64_t read_ = 0, passed_ = 0;
 };
 
 } // namespace rt

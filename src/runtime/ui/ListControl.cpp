@@ -339,10 +339,21 @@ int ListControl::rowsThatFit() const
     int room = height() - 2 * view_->frameWidth();
     QHeaderView* header = view_->horizontalHeader();
     if (!header->isHidden())
-        room -= std::max(header->minimumHeight(), header->sizeHint().height());
+        room -= headerHeight();
     if (needsHorizontalBar())
         room -= view_->horizontalScrollBar()->sizeHint().height();
     return std::max(1, room / rowHeight);
+}
+
+int ListControl::headerHeight() const
+{
+    QHeaderView* header = view_->horizontalHeader();
+    if (header_.height < 0 || header_.style != header->style() || header_.font != header->font()) {
+        header_.height = header->sizeHint().height();
+        header_.font = header->font();
+        header_.style = header->style();
+    }
+    return std::max(header->minimumHeight(), header_.height);
 }
 
 // The width the columns have: the control's, less the view's frame and the room of the

@@ -10,6 +10,7 @@
 #include "runtime/ui/DialogUnits.h"
 #include "runtime/ui/Event.h"
 
+#include <QFont>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -56,6 +57,7 @@ protected:
 
 private:
     int columnRoom() const;
+    int headerHeight() const;
     int columnsWidth() const;
     void fitColumns();
     void post(EventKind kind, int key = 0, const QString& text = {});
@@ -74,6 +76,13 @@ private:
     int slack_ = 0; // how far columns may overrun their room and still be made to fit
     bool userSized_ = false;
     bool fitting_ = false;
+    // The header's height for the font and style it was measured in: the header measures its
+    // texts again after every new page, and only those two change it.
+    mutable struct {
+        int height = -1;
+        QFont font;
+        const QStyle* style = nullptr;
+    } header_;
 };
 
 } // namespace rt

@@ -322,7 +322,12 @@ bool Window::isEnabled(int control) const
 
 void Window::setEnabled(int control, bool enabled)
 {
-    d_->at(control).enabled = enabled;
+    // Every change of a control's state applies the whole window's at once, so an unchanged
+    // state has nothing to apply (the frames set their buttons' state on every move).
+    ControlState& c = d_->at(control);
+    if (c.enabled == enabled)
+        return;
+    c.enabled = enabled;
     d_->applyEnabled();
 }
 
@@ -400,6 +405,8 @@ QString Window::tip(int control) const
 void Window::setTip(int control, const QString& tip)
 {
     ControlState& c = d_->at(control);
+    if (c.def.tipText() == tip)
+        return; // the widget has it already
     c.def.tip(tip);
     if (c.widget)
         c.widget->setToolTip(tip);

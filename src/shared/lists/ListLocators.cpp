@@ -159,6 +159,7 @@ std::optional<rt::Value> ListProcedure::stopLimit(const ListOrderDef& o, bool la
             return end.value(o.keyField.index);
     } else {
         ResetSequence();
+        source_.expect(1);
         while (source_.isOpen() && (last ? source_.previous() : source_.next()))
             if (ListRecordTest() == Take)
                 return o.keyField.value();

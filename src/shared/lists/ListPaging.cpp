@@ -27,7 +27,8 @@ void ListProcedure::LocateRecord()
             ShowStandardMessage(36);
     }
     PageQueue_.clear();
-    const bool found = FetchRows(Direction::Forward, 1, false) == 0;
+    // The page that follows reads on from the record found: read them in one go.
+    const bool found = FetchRows(Direction::Forward, 1, false, window().rowsThatFit(def_.list)) == 0;
     ResetMode = found ? 1 : 4;
     FillPage();
     postNewSelection();
@@ -96,7 +97,7 @@ void ListProcedure::FillPage()
         recomputeTotal();
 }
 
-int ListProcedure::FetchRows(Direction direction, int count, bool keep)
+int ListProcedure::FetchRows(Direction direction, int count, bool keep, int expected)
 {
     // A view that could not be opened shows an empty page; a list on its way out after a
     // failed read reads no more.
@@ -115,6 +116,8 @@ int ListProcedure::FetchRows(Direction direction, int count, bool keep)
             source_.reset(skip);
         }
     }
+    // The page's rows are read at once, not a few and then many more than it shows.
+    source_.expect(std::max(count, expected) + (skip.isEmpty() ? 0 : 1));
     bool first = true;
     while (count > 0) {
         if (!(forward ? source_.next() : source_.previous())) {

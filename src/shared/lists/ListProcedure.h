@@ -76,7 +76,8 @@ private:
     void ResetSequence();
     void LocateRecord();
     void FillPage();
-    int FetchRows(Direction direction, int count, bool keep = true);
+    // `expected`: how many rows the reads that follow will want, where more than `count`.
+    int FetchRows(Direction direction, int count, bool keep = true, int expected = 0);
     void move(rt::EventKind kind);
     void showPage();
     void enableRowControls(bool enabled);

@@ -179,6 +179,12 @@ bool ListRowSource::step(bool forward)
     }
 }
 
+void ListRowSource::expect(int records)
+{
+    if (open_ && !indexed_)
+        view_.expect(records);
+}
+
 bool ListRowSource::next()
 {
     return step(true);

@@ -42,6 +42,9 @@ public:
     bool setOrderFrom();
     // The next read either way is the record at that position, or its neighbour.
     bool reset(const QString& position);
+    // The next reads want about that many records (View::expect); only how much is read at
+    // a time changes.
+    void expect(int records);
     bool next(); // 33 at the end
     bool previous(); // 33 at the start
     // The current record's position in the order, and its record number.

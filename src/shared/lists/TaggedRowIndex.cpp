@@ -64,6 +64,7 @@ bool TaggedRowIndex::build(
         std::optional<rt::RecordBuffer> record;
     };
     std::vector<Read> read;
+    const rt::DataFile::ReadHold hold(file);
     for (RecordPointer p : pointers) {
         if (!file.get(rt::RecordNumber(p)))
             continue; // tagged, but gone since
