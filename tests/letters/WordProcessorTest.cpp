@@ -319,7 +319,7 @@ TEST_F(LettersWord, TheNewFolderButtonMakesAFolderAndTheLetterStays)
 }
 
 // The tool bar's Open reads a text file into the letter as it is, markup and all; the letter
-// then counts as edited.
+// then counts as edited, and Undo brings back the letter it replaced.
 TEST_F(LettersWord, TheToolBarOpensAPlainTextFileIntoTheLetter)
 {
     QFile notes(inFolder(QStringLiteral("notes.txt")));
@@ -327,9 +327,14 @@ TEST_F(LettersWord, TheToolBarOpensAPlainTextFileIntoTheLetter)
     notes.close();
     runWord(0, [&](ScriptedUser& user) {
         auto w = user.window(kWord);
-        for (QAction* a : control(w)->findChild<QToolBar*>(QStringLiteral("toolBar"))->actions())
+        QTest::keyClicks(editor(w), QStringLiteral("Dear Di"));
+        QAction* undo = nullptr;
+        for (QAction* a : control(w)->findChild<QToolBar*>(QStringLiteral("toolBar"))->actions()) {
+            if (a->text() == QLatin1String("Undo"))
+                undo = a;
             if (a->text() == QLatin1String("Open"))
                 a->trigger();
+        }
         user.settle();
         auto* dialog = control(w)->findChild<QFileDialog*>(QStringLiteral("openLetter"));
         ASSERT_TRUE(dialog && dialog->isVisible());
@@ -339,6 +344,9 @@ TEST_F(LettersWord, TheToolBarOpensAPlainTextFileIntoTheLetter)
         QTest::keyClick(name, Qt::Key_Return);
         user.settle();
         EXPECT_EQ(editor(w)->toPlainText(), QStringLiteral("Line one\nLine <b>two</b>"));
+        ASSERT_TRUE(undo);
+        undo->trigger();
+        EXPECT_EQ(editor(w)->toPlainText(), QStringLiteral("Dear Di"));
         w.close();
         user.message().answer(rt::ButtonNo);
         EXPECT_FALSE(user.isOpen(kWord));

@@ -357,7 +357,8 @@ void RichTextControl::openFile()
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& chosen) { readFile(chosen); });
 }
 
-// The file's words replace the letter, which counts as edited: the letter is not the file.
+// The file's words replace the letter, which counts as edited: the letter is not the file. The
+// replacing is one step of the undo history, so Undo brings back a letter opened over by mistake.
 void RichTextControl::readFile(const QString& fileName)
 {
     QFile file(fileName);
@@ -371,11 +372,17 @@ void RichTextControl::readFile(const QString& fileName)
     if (utf8.hasError())
         text = QString::fromLatin1(bytes);
     const QString suffix = QFileInfo(fileName).suffix().toLower();
+    QTextCursor all(editor_->document());
+    all.beginEditBlock();
+    all.select(QTextCursor::Document);
+    all.removeSelectedText();
+    all.setCharFormat(QTextCharFormat());
     if (suffix == QLatin1String("htm") || suffix == QLatin1String("html")
         || (suffix != QLatin1String("txt") && Qt::mightBeRichText(text)))
-        editor_->setHtml(text);
+        all.insertHtml(text);
     else
-        editor_->setPlainText(text);
+        all.insertText(text);
+    all.endEditBlock();
     editor_->document()->setModified(true);
     editor_->moveCursor(QTextCursor::Start);
     showCaretPlace();
