@@ -5,6 +5,7 @@
 // rest of the program stay responsive while the work goes at the machine's speed.
 
 #include "runtime/ui/Window.h"
+#include "shared/procedure/TickSlice.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -34,20 +35,20 @@ private:
 };
 
 // One timer tick's budget: go on while fewer than `least` units were done or the slice of
-// time is not used up.
+// time every paced loop of the program takes is not used up.
 class PacedTick {
 public:
-    static constexpr int SliceMilliseconds = 15;
-
     explicit PacedTick(std::int64_t least)
         : least_(least)
+        , sliceMs_(shared::TickSlice::sliceMs())
     {
         clock_.start();
     }
-    bool goOn(std::int64_t done) const { return done < least_ || clock_.elapsed() < SliceMilliseconds; }
+    bool goOn(std::int64_t done) const { return done < least_ || clock_.elapsed() < sliceMs_; }
 
 private:
     std::int64_t least_;
+    qint64 sliceMs_;
     QElapsedTimer clock_;
 };
 
