@@ -26,14 +26,7 @@ constexpr int kFieldX = 82;
 constexpr int kRowPitch = 16;
 constexpr int kPhonesX = 284;
 
-rt::DluRect promptAt(int row)
-{
-    return { kPromptX, 12 + row * kRowPitch, kPromptWidth, 10 };
-}
-rt::DluRect fieldAt(int row, int x, int width)
-{
-    return { x, 10 + row * kRowPitch, width, 12 };
-}
+constexpr shared::SearchFormRows kRows { kPromptX, kPromptWidth, kRowPitch };
 
 void buildWindow(rt::WindowDef& w, shared::SearchFormDef& def)
 {
@@ -46,41 +39,41 @@ void buildWindow(rt::WindowDef& w, shared::SearchFormDef& def)
     shared::SearchWindowBuilder b(w, def);
     b.panel({ 4, 4, 438, 200 });
 
-    b.prompt(QStringLiteral("&First Name:"), promptAt(0));
+    b.prompt(QStringLiteral("&First Name:"), kRows.prompt(0));
     const int firstName
-        = b.entry(StringField, MAI_FIRSTNAME, QStringLiteral("@s15"), fieldAt(0, kFieldX, 70));
-    const int lastName = b.entry(StringField, MAI_LASTNAME, QStringLiteral("@s15"), fieldAt(0, 166, 70));
-    b.prompt(QStringLiteral("&Company Name:"), promptAt(1));
+        = b.entry(StringField, MAI_FIRSTNAME, QStringLiteral("@s15"), kRows.field(0, kFieldX, 70));
+    const int lastName = b.entry(StringField, MAI_LASTNAME, QStringLiteral("@s15"), kRows.field(0, 166, 70));
+    b.prompt(QStringLiteral("&Company Name:"), kRows.prompt(1));
     const int company
-        = b.entry(StringField, MAI_COMPANYNAME, QStringLiteral("@s30"), fieldAt(1, kFieldX, 130));
-    b.prompt(QStringLiteral("&Address:"), promptAt(2));
-    b.entry(StringField, MAI_ADDRESS, QStringLiteral("@s30"), fieldAt(2, kFieldX, 130));
-    b.prompt(QStringLiteral("&Date:"), promptAt(3));
-    const int date = b.entry(shared::DateField, MAI_DATE, QStringLiteral("@d1"), fieldAt(3, kFieldX, 50));
-    b.prompt(QStringLiteral("&City:"), promptAt(4));
-    const int city = b.entry(StringField, MAI_CITY, QStringLiteral("@s15"), fieldAt(4, kFieldX, 70));
-    const int state = b.entry(StringField, MAI_STATE, QStringLiteral("@s2"), fieldAt(4, 166, 16));
-    const int zip = b.entry(StringField, MAI_ZIP, QStringLiteral("@s12"), fieldAt(4, 196, 56));
-    b.prompt(QStringLiteral("Tag 1:"), promptAt(5));
-    b.entry(StringField, MAI_TAB1, QStringLiteral("@s20"), fieldAt(5, kFieldX, 90));
-    b.prompt(QStringLiteral("Tag 2:"), promptAt(6));
-    b.entry(StringField, MAI_TAB2, QStringLiteral("@s20"), fieldAt(6, kFieldX, 90));
+        = b.entry(StringField, MAI_COMPANYNAME, QStringLiteral("@s30"), kRows.field(1, kFieldX, 130));
+    b.prompt(QStringLiteral("&Address:"), kRows.prompt(2));
+    b.entry(StringField, MAI_ADDRESS, QStringLiteral("@s30"), kRows.field(2, kFieldX, 130));
+    b.prompt(QStringLiteral("&Date:"), kRows.prompt(3));
+    const int date = b.entry(shared::DateField, MAI_DATE, QStringLiteral("@d1"), kRows.field(3, kFieldX, 50));
+    b.prompt(QStringLiteral("&City:"), kRows.prompt(4));
+    const int city = b.entry(StringField, MAI_CITY, QStringLiteral("@s15"), kRows.field(4, kFieldX, 70));
+    const int state = b.entry(StringField, MAI_STATE, QStringLiteral("@s2"), kRows.field(4, 166, 16));
+    const int zip = b.entry(StringField, MAI_ZIP, QStringLiteral("@s12"), kRows.field(4, 196, 56));
+    b.prompt(QStringLiteral("Tag 1:"), kRows.prompt(5));
+    b.entry(StringField, MAI_TAB1, QStringLiteral("@s20"), kRows.field(5, kFieldX, 90));
+    b.prompt(QStringLiteral("Tag 2:"), kRows.prompt(6));
+    b.entry(StringField, MAI_TAB2, QStringLiteral("@s20"), kRows.field(6, kFieldX, 90));
 
     b.prompt(QStringLiteral("&Phones"), { kPhonesX, 12, kPromptWidth, 10 });
     for (std::size_t i = 0; i < 4; ++i) {
         const PhoneSlot& slot = phoneSlots()[i];
         const int row = int(i) + 1;
-        b.dropList(slot.kind, QStringLiteral("@s10"), phoneKindsFrom(i), fieldAt(row, kPhonesX, 64));
+        b.dropList(slot.kind, QStringLiteral("@s10"), phoneKindsFrom(i), kRows.field(row, kPhonesX, 64));
         b.last().tip(QStringLiteral("Enter Phone Type For This Number"));
         b.entry(shared::PictureField, slot.number, QStringLiteral("@P(###)-###-####P"),
-            fieldAt(row, kPhonesX + 78, 72));
+            kRows.field(row, kPhonesX + 78, 72));
     }
 
-    b.prompt(QStringLiteral("&Note 1:"), promptAt(7));
-    b.entry(StringField, MAI_NOTE1, QStringLiteral("@s80"), fieldAt(7, kFieldX, 352));
-    b.prompt(QStringLiteral("&Note 2:"), promptAt(8));
-    b.entry(StringField, MAI_NOTE2, QStringLiteral("@s80"), fieldAt(8, kFieldX, 352));
-    b.prompt(QStringLiteral("Notes 3"), promptAt(9));
+    b.prompt(QStringLiteral("&Note 1:"), kRows.prompt(7));
+    b.entry(StringField, MAI_NOTE1, QStringLiteral("@s80"), kRows.field(7, kFieldX, 352));
+    b.prompt(QStringLiteral("&Note 2:"), kRows.prompt(8));
+    b.entry(StringField, MAI_NOTE2, QStringLiteral("@s80"), kRows.field(8, kFieldX, 352));
+    b.prompt(QStringLiteral("Notes 3"), kRows.prompt(9));
     b.text(MAI_NOTES3, { kFieldX, 10 + 9 * kRowPitch, 352, 44 });
 
     def.searchTypeButton = b.button(QStringLiteral("&Search Type"), { 280, 210, 50, 14 });

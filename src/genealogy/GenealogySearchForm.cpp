@@ -18,14 +18,7 @@ constexpr int kPromptWidth = 70;
 constexpr int kFieldX = 82;
 constexpr int kRowPitch = 16;
 
-rt::DluRect promptAt(int row)
-{
-    return { kPromptX, 12 + row * kRowPitch, kPromptWidth, 10 };
-}
-rt::DluRect fieldAt(int row, int x, int width)
-{
-    return { x, 10 + row * kRowPitch, width, 12 };
-}
+constexpr shared::SearchFormRows kRows { kPromptX, kPromptWidth, kRowPitch };
 
 void buildWindow(rt::WindowDef& w, shared::SearchFormDef& def)
 {
@@ -41,31 +34,31 @@ void buildWindow(rt::WindowDef& w, shared::SearchFormDef& def)
         return b.entry(StringField, f, QString::fromLatin1(picture), at);
     };
 
-    b.prompt(QStringLiteral("&First  + Last Name:"), promptAt(0));
-    const int firstName = string(MAI_FIRSTNAME, "@s15", fieldAt(0, kFieldX, 70));
-    const int lastName = string(MAI_LASTNAME, "@s15", fieldAt(0, 166, 70));
-    b.prompt(QStringLiteral("&Company Name:"), promptAt(1));
-    const int company = string(MAI_COMPANYNAME, "@s30", fieldAt(1, kFieldX, 130));
-    b.prompt(QStringLiteral("&Address:"), promptAt(2));
-    string(MAI_ADDRESS, "@s30", fieldAt(2, kFieldX, 130));
+    b.prompt(QStringLiteral("&First  + Last Name:"), kRows.prompt(0));
+    const int firstName = string(MAI_FIRSTNAME, "@s15", kRows.field(0, kFieldX, 70));
+    const int lastName = string(MAI_LASTNAME, "@s15", kRows.field(0, 166, 70));
+    b.prompt(QStringLiteral("&Company Name:"), kRows.prompt(1));
+    const int company = string(MAI_COMPANYNAME, "@s30", kRows.field(1, kFieldX, 130));
+    b.prompt(QStringLiteral("&Address:"), kRows.prompt(2));
+    string(MAI_ADDRESS, "@s30", kRows.field(2, kFieldX, 130));
     w.add(ControlDef::image(QStringLiteral("FINDER.ICO")).at(300, 10, 20, 20));
-    b.prompt(QStringLiteral("&City - State - Zip:"), promptAt(3));
-    const int city = string(MAI_CITY, "@s15", fieldAt(3, kFieldX, 70));
-    const int state = string(MAI_STATE, "@s2", fieldAt(3, 166, 16));
-    const int zip = string(MAI_ZIP, "@s12", fieldAt(3, 196, 56));
-    b.prompt(QStringLiteral("Sponsor:"), promptAt(4));
-    const int sponsor = string(MAI_SPONSOR, "@s20", fieldAt(4, kFieldX, 90));
+    b.prompt(QStringLiteral("&City - State - Zip:"), kRows.prompt(3));
+    const int city = string(MAI_CITY, "@s15", kRows.field(3, kFieldX, 70));
+    const int state = string(MAI_STATE, "@s2", kRows.field(3, 166, 16));
+    const int zip = string(MAI_ZIP, "@s12", kRows.field(3, 196, 56));
+    b.prompt(QStringLiteral("Sponsor:"), kRows.prompt(4));
+    const int sponsor = string(MAI_SPONSOR, "@s20", kRows.field(4, kFieldX, 90));
     b.hideWhileSearching(b.prompt(QStringLiteral("&Phones"), { 270, 12 + 4 * kRowPitch, 60, 10 }));
-    b.prompt(QStringLiteral("&Tags"), promptAt(5));
-    string(MAI_TAB1, "@s20", fieldAt(5, kFieldX, 90));
-    string(MAI_TAB2, "@s20", fieldAt(5, 186, 90));
-    string(MAI_TAB3, "@s20", fieldAt(6, kFieldX, 90));
-    string(MAI_TAB4, "@s20", fieldAt(6, 186, 90));
-    b.prompt(QStringLiteral("&Note 1:"), promptAt(7));
-    string(MAI_NOTE1, "@s80", fieldAt(7, kFieldX, 266));
-    b.prompt(QStringLiteral("&E-Mail"), promptAt(8));
-    string(MAI_NOTE2, "@s80", fieldAt(8, kFieldX, 266));
-    b.prompt(QStringLiteral("&Add'l Notes"), promptAt(9));
+    b.prompt(QStringLiteral("&Tags"), kRows.prompt(5));
+    string(MAI_TAB1, "@s20", kRows.field(5, kFieldX, 90));
+    string(MAI_TAB2, "@s20", kRows.field(5, 186, 90));
+    string(MAI_TAB3, "@s20", kRows.field(6, kFieldX, 90));
+    string(MAI_TAB4, "@s20", kRows.field(6, 186, 90));
+    b.prompt(QStringLiteral("&Note 1:"), kRows.prompt(7));
+    string(MAI_NOTE1, "@s80", kRows.field(7, kFieldX, 266));
+    b.prompt(QStringLiteral("&E-Mail"), kRows.prompt(8));
+    string(MAI_NOTE2, "@s80", kRows.field(8, kFieldX, 266));
+    b.prompt(QStringLiteral("&Add'l Notes"), kRows.prompt(9));
     b.text(MAI_NOTES3, { kFieldX, 10 + 9 * kRowPitch, 266, 60 });
 
     w.add(ControlDef::box().at(4, 226, 352, 20));

@@ -16,6 +16,16 @@
 
 namespace shared {
 
+// A search form's rows: each row's prompt at the left, its fields beside it, a row pitch apart.
+struct SearchFormRows {
+    int promptX;
+    int promptWidth;
+    int pitch;
+
+    rt::DluRect prompt(int row) const { return { promptX, 12 + row * pitch, promptWidth, 10 }; }
+    rt::DluRect field(int row, int x, int width) const { return { x, 10 + row * pitch, width, 12 }; }
+};
+
 class SearchWindowBuilder {
 public:
     SearchWindowBuilder(rt::WindowDef& window, SearchFormDef& def)
