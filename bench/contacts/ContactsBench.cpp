@@ -26,6 +26,7 @@ namespace {
 constexpr int contactCount = 100000;
 constexpr int probeCount = 1000;
 
+using bench_support::press;
 using bench_support::syllables;
 
 // One column of every generated contact per tab, for the locator probes.
@@ -72,11 +73,6 @@ const QString& folder()
 void insideList(const std::function<void(shared::ListProcedure&)>& body)
 {
     bench_support::insideList(folder(), contacts::contactListDefinition(), body);
-}
-
-void press(shared::ListProcedure& list, int button)
-{
-    list.handle(rt::Event { rt::EventKind::Accepted, button });
 }
 
 // ---- the plain statements ------------------------------------------------------------------
@@ -232,12 +228,7 @@ void TagAll_Plain(benchmark::State& state)
 void UntagAll_List(benchmark::State& state)
 {
     insideList([&](shared::ListProcedure& list) {
-        for (auto _ : state) {
-            state.PauseTiming();
-            press(list, list.def().buttons.tagAll);
-            state.ResumeTiming();
-            press(list, list.def().buttons.untagAll);
-        }
+        bench_support::untagAllList(state, list);
     });
 }
 

@@ -26,6 +26,7 @@ constexpr int tagCount = 1000;
 constexpr shared::TagTableNumber registerTags = 2, draftTags = 8;
 
 using bench_support::readAll;
+using bench_support::press;
 using bench_support::syllables;
 
 // The columns of the six tabs, and each generated printed check's values in them.
@@ -271,11 +272,6 @@ void PageDown_RegisterPlain(benchmark::State& state)
     bench_support::pageDownPlain(state, plain.after, "FIRSTNAME", rowsOfPage());
 }
 
-void press(shared::ListProcedure& list, int button)
-{
-    list.handle(rt::Event { rt::EventKind::Accepted, button });
-}
-
 void TagAll_Register(benchmark::State& state)
 {
     folder();
@@ -306,12 +302,7 @@ void UntagAll_Register(benchmark::State& state)
 {
     folder();
     insideRegister([&](shared::ListProcedure& list) {
-        for (auto _ : state) {
-            state.PauseTiming();
-            press(list, list.def().buttons.tagAll);
-            state.ResumeTiming();
-            press(list, list.def().buttons.untagAll);
-        }
+        bench_support::untagAllList(state, list);
     });
 }
 

@@ -86,6 +86,23 @@ inline void pageAtRandom(benchmark::State& state, sqlite3_stmt* pageAt, const st
     }
 }
 
+// The user's press of one of the list's buttons.
+inline void press(shared::ListProcedure& list, int button)
+{
+    list.handle(rt::Event { rt::EventKind::Accepted, button });
+}
+
+// "Unta&g All" per iteration, each over the list that "Tag &All" (untimed) tagged first.
+inline void untagAllList(benchmark::State& state, shared::ListProcedure& list)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        press(list, list.def().buttons.tagAll);
+        state.ResumeTiming();
+        press(list, list.def().buttons.untagAll);
+    }
+}
+
 // One page-down of the list per iteration.
 inline void pageDownList(benchmark::State& state, shared::ListProcedure& list)
 {
