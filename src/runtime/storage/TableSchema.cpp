@@ -278,6 +278,12 @@ QString TableSchema::selectByRecno(const QString& selectList) const
     return QStringLiteral("SELECT %1 FROM %2 WHERE recno = ?").arg(selectList, table_);
 }
 
+QString TableSchema::selectByRecnos(int count) const
+{
+    return QStringLiteral("SELECT %1 FROM %2 WHERE recno IN (%3) ORDER BY recno")
+        .arg(selectList_, table_, placeholders(count));
+}
+
 QString TableSchema::seek(int key, bool forward, const QString& selectList) const
 {
     const bool ascending = forward != descending(key);

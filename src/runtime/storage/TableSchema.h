@@ -68,6 +68,8 @@ public:
     QString selectListOf(const std::vector<int>& fields, const std::vector<int>& memos) const;
     QString seek(int key, bool forward, const QString& selectList) const;
     QString selectByRecno(const QString& selectList) const;
+    // The whole records (as the select list) among `count` bound record numbers, by number.
+    QString selectByRecnos(int count) const;
     // The key's columns alone (one per part) of the first entry a forward seek from the start
     // reads, or with `last` the first a backward one reads.
     QString keyEnd(int key, bool last) const;

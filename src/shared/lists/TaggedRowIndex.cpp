@@ -1,6 +1,7 @@
 #include "shared/lists/TaggedRowIndex.h"
 
 #include "runtime/storage/KeyCollation.h"
+#include "runtime/storage/RecordsByNumber.h"
 #include "runtime/storage/TableSchema.h"
 #include "shared/tags/TagFile.h"
 
@@ -64,22 +65,34 @@ bool TaggedRowIndex::build(
         std::optional<rt::RecordBuffer> record;
     };
     std::vector<Read> read;
+    // The tagged records many to a read, by ascending number; a tag whose record has gone
+    // finds none.
+    std::vector<rt::RecordNumber> numbers(pointers.begin(), pointers.end());
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    rt::RecordsByNumber byNumber(file);
+    std::vector<rt::RecordsByNumber::Row> rows;
     const rt::DataFile::ReadHold hold(file);
-    for (RecordPointer p : pointers) {
-        if (!file.get(rt::RecordNumber(p)))
-            continue; // tagged, but gone since
-        if (filter && !filter->test())
-            continue; // the order's filter turns it down
-        Read r;
-        if (k) {
-            r.tuple.cells = rt::RowCodec::keyCells(file.buffer(), *k);
-            if (k->optional && rt::RowCodec::allBlank(r.tuple.cells))
-                continue; // no entry in this key: the view would not meet it either
+    for (std::size_t at = 0; at < numbers.size(); at += BatchOfRecords) {
+        std::size_t filled = 0;
+        if (!byNumber.read(numbers, at, BatchOfRecords, rows, filled))
+            continue; // as records that cannot be read: not listed
+        for (std::size_t i = 0; i < filled; ++i) {
+            // The filter reads the record where the view would have it: in the file's buffer.
+            std::swap(file.buffer(), rows[i].record);
+            if (filter && !filter->test())
+                continue; // the order's filter turns it down
+            Read r;
+            if (k) {
+                r.tuple.cells = rt::RowCodec::keyCells(file.buffer(), *k);
+                if (k->optional && rt::RowCodec::allBlank(r.tuple.cells))
+                    continue; // no entry in this key: the view would not meet it either
+            }
+            r.tuple.recno = rows[i].recno;
+            if (keep)
+                r.record = file.buffer();
+            read.push_back(std::move(r));
         }
-        r.tuple.recno = p;
-        if (keep)
-            r.record = file.buffer();
-        read.push_back(std::move(r));
     }
     std::sort(read.begin(), read.end(),
         [this](const Read& a, const Read& b) { return compare(a.tuple, b.tuple) < 0; });

@@ -18,6 +18,8 @@ class TaggedRowIndex {
 public:
     // Up to this many tagged records are kept whole, so that paging among them reads nothing.
     static constexpr std::size_t KeptRecordLimit = 200;
+    // The tagged records are read this many at a time.
+    static constexpr std::size_t BatchOfRecords = 256;
 
     // Reads the table's tags and the key value of each tagged record that still exists, has
     // an entry in the key and passes the filter (when one is given). False, leaving the index

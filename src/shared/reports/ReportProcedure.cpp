@@ -43,6 +43,7 @@ ReportProcedure::ReportProcedure(ReportProcedureDef def)
     , PageFileQueue(report_.pages())
     , window_(reportProgressWindow(def_.procedure, ProgressBarValue))
     , view_(*def_.file)
+    , taggedView_(*def_.file)
 {
 }
 
@@ -65,7 +66,11 @@ void ReportProcedure::run()
         def_.saveValues();
     // Every record counts, also those the filter or the tag test turn down. Records are of one
     // length, so counting them gives the percentage a count of bytes gives the physical scans.
-    TotalToScan = std::int32_t(def_.file->records());
+    // Reading the tagged records alone, the tags count: each one the scan has gone past.
+    const std::int64_t records = def_.file->records();
+    readsTaggedAlone_
+        = tagsInMemory_ && std::int64_t(tagged_.pointers().size()) * RecordsPerTagReadAlone <= records;
+    TotalToScan = std::int32_t(readsTaggedAlone_ ? std::int64_t(tagged_.pointers().size()) : records);
     BatchPerTimerTick = BatchPerTimerTickDefault;
     ScannedCount = 0;
     PercentDone = 0;
@@ -74,6 +79,7 @@ void ReportProcedure::run()
 
     def_.file->send(QStringLiteral("QUICKSCAN=off"));
     view_.close();
+    taggedView_.close();
     output();
     PageFileQueue.clear();
     frame_.leave();
@@ -156,13 +162,25 @@ void ReportProcedure::scan()
 
 void ReportProcedure::onOpenWindow()
 {
-    if (def_.order)
-        view_.setOrder(*def_.order);
-    else
-        view_.setOrder();
-    view_.setFilter(def_.filter);
+    bool opened = false;
+    if (readsTaggedAlone_) {
+        if (def_.order)
+            taggedView_.setOrder(*def_.order);
+        else
+            taggedView_.setOrder();
+        taggedView_.setFilter(def_.filter);
+        taggedView_.setRecords({ tagged_.pointers().begin(), tagged_.pointers().end() });
+        opened = taggedView_.open();
+    } else {
+        if (def_.order)
+            view_.setOrder(*def_.order);
+        else
+            view_.setOrder();
+        view_.setFilter(def_.filter);
+        opened = view_.open();
+    }
     // Scanning without the filter would print records the report must not print.
-    if (!view_.open()) {
+    if (!opened) {
         ShowStandardMessage(36);
         frame_.OutcomeCode = Cancelled;
         endScan(ScanEnd::ViewFailed);
@@ -243,8 +261,14 @@ void ReportProcedure::readNextAccepted()
 
 void ReportProcedure::ReadNextRoutine()
 {
-    if (!view_.next()) {
-        if (rt::errorCode() != rt::RecordNotAvailable) {
+    if (!readNext()) {
+        const int error = rt::errorCode();
+        if (readsTaggedAlone_ && error == rt::RecordNotAvailable) {
+            // Past the last tag: those whose records went or the filter turned down count too.
+            ScannedCount = std::int32_t(taggedView_.passed());
+            showPercentage();
+        }
+        if (error != rt::RecordNotAvailable) {
             ShowStandardMessage(35, def_.fileText);
             readFailed_ = true;
         }
@@ -252,8 +276,16 @@ void ReportProcedure::ReadNextRoutine()
         return;
     }
     frame_.OutcomeCode = Completed;
-    ++ScannedCount;
+    if (readsTaggedAlone_)
+        ScannedCount = std::int32_t(taggedView_.passed());
+    else
+        ++ScannedCount;
     showPercentage();
+}
+
+bool ReportProcedure::readNext()
+{
+    return readsTaggedAlone_ ? taggedView_.next() : view_.next();
 }
 
 void ReportProcedure::showPercentage()

@@ -15,6 +15,7 @@
 #include "runtime/report/PrinterDevice.h"
 #include "runtime/report/Report.h"
 #include "runtime/storage/DataFile.h"
+#include "runtime/storage/RecordSetView.h"
 #include "runtime/storage/View.h"
 #include "runtime/ui/MessageBox.h"
 #include "runtime/ui/Window.h"
@@ -76,6 +77,9 @@ public:
     static constexpr int BatchPerTimerTickDefault = 25;
     // Up to this many tags of its table a report holds in memory (4 bytes each).
     static constexpr std::size_t TagsHeldInMemory = 1'000'000;
+    // With tags for at most one record in this many, the report reads the tagged records
+    // alone instead of every record of the file.
+    static constexpr std::int64_t RecordsPerTagReadAlone = 2;
 
     explicit ReportProcedure(ReportProcedureDef def);
     ReportProcedure(const ReportProcedure&) = delete;
@@ -115,6 +119,7 @@ private:
     void ReadNextRoutine();
     void RecordTestRoutine();
     bool isTagged(RecordPointer pointer) const;
+    bool readNext();
     void showPercentage();
     bool StartOutput();
     bool LabelPageSetup();
@@ -152,6 +157,9 @@ private:
     int tagTest_ = 0; // the table of the tag test in effect
     TaggedPointers tagged_; // the tag test's tags, when they are held in memory
     bool tagsInMemory_ = false;
+    // The tagged records alone, read in the view's order under its filter, when they are few.
+    rt::RecordSetView taggedView_;
+    bool readsTaggedAlone_ = false;
 };
 
 } // namespace shared

@@ -15,6 +15,7 @@ public:
     // False, holding nothing, when the table has more than `limit` tags.
     bool load(TagTableNumber table, std::size_t limit);
     bool contains(RecordPointer pointer) const;
+    const std::vector<RecordPointer>& pointers() const { return pointers_; } // ascending
 
 private:
     std::vector<RecordPointer> pointers_; // sorted
