@@ -68,8 +68,9 @@ void ReportProcedure::run()
     // length, so counting them gives the percentage a count of bytes gives the physical scans.
     // Reading the tagged records alone, the tags count: each one the scan has gone past.
     const std::int64_t records = def_.file->records();
-    readsTaggedAlone_
-        = tagsInMemory_ && std::int64_t(tagged_.pointers().size()) * RecordsPerTagReadAlone <= records;
+    // Reading the tagged records alone costs less than reading every record, even with every
+    // record tagged; only more tags than records (tags of records gone) read the file.
+    readsTaggedAlone_ = tagsInMemory_ && std::int64_t(tagged_.pointers().size()) <= records;
     TotalToScan = std::int32_t(readsTaggedAlone_ ? std::int64_t(tagged_.pointers().size()) : records);
     BatchPerTimerTick = BatchPerTimerTickDefault;
     ScannedCount = 0;

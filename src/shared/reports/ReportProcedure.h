@@ -77,9 +77,6 @@ public:
     static constexpr int BatchPerTimerTickDefault = 25;
     // Up to this many tags of its table a report holds in memory (4 bytes each).
     static constexpr std::size_t TagsHeldInMemory = 1'000'000;
-    // With tags for at most one record in this many, the report reads the tagged records
-    // alone instead of every record of the file.
-    static constexpr std::int64_t RecordsPerTagReadAlone = 2;
 
     explicit ReportProcedure(ReportProcedureDef def);
     ReportProcedure(const ReportProcedure&) = delete;
