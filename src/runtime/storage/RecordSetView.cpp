@@ -16,7 +16,7 @@ namespace {
 // A read-ahead goes over up to this many entries of the order, and stops sooner once it has
 // met this many of the set: entries cost little to read, their records more.
 constexpr std::size_t entriesAhead = 4096;
-constexpr std::size_t recordsAhead = 1024;
+constexpr std::size_t recordsAhead = 256;
 } // namespace
 
 RecordSetView::RecordSetView(DataFile& file)
@@ -49,6 +49,16 @@ void RecordSetView::setRecords(std::vector<RecordNumber> numbers)
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     records_ = std::move(numbers);
+    // Looked up once per entry of the order: a bit per record number answers at once, while
+    // the numbers are not spread far wider than the set is large.
+    chosen_.clear();
+    const RecordNumber highest = records_.empty() ? 0 : records_.back();
+    if (highest > 0 && highest <= std::max<RecordNumber>(RecordNumber(records_.size()) * 64, 1 << 20)) {
+        chosen_.assign(std::size_t(highest) + 1, false);
+        for (RecordNumber r : records_)
+            if (r > 0)
+                chosen_[std::size_t(r)] = true;
+    }
 }
 
 bool RecordSetView::open()
@@ -92,7 +102,9 @@ void RecordSetView::close()
 
 bool RecordSetView::chosen(std::int64_t recno) const
 {
-    return std::binary_search(records_.begin(), records_.end(), recno);
+    if (chosen_.empty())
+        return std::binary_search(records_.begin(), records_.end(), recno);
+    return recno > 0 && std::uint64_t(recno) < chosen_.size() && chosen_[std::size_t(recno)];
 }
 
 RecordsByNumber::Row* RecordSetView::rowOf(std::int64_t recno)

@@ -72,6 +72,7 @@ private:
     int key_ = -1;
     QString filterText_;
     std::vector<RecordNumber> records_; // ascending, each once
+    std::vector<bool> chosen_; // by record number
     bool open_ = false;
     std::unique_ptr<Expression> filter_;
     RecordBuffer spare_; // as in View: what the buffer held before a read no record passed

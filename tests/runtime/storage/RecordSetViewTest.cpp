@@ -120,6 +120,7 @@ TEST_F(RecordSetViewTest, GivesTheViewsRecordsOfTheSetInEveryOrderAndFilter)
         { "a filter in record order", -1, "peo:notes <> 'note 44'", everyNth(40, 1, 50) },
         { "every record: read-aheads full of the set", KEYCITYNAME, "", everyNth(1, 1, count) },
         { "one record", KEYNAME, "", { 4000 } },
+        { "numbers spread far wider than the set", KEYCITYNAME, "", { 2, 8, 4001, 2'000'000'000 } },
         { "only gone records", KEYNAME, "", { 17, count, count + 5 } },
         { "an empty set", KEYNAME, "", {} },
         { "an empty set in record order", -1, "", {} },
