@@ -86,6 +86,17 @@ public:
     // is current.
     std::int64_t deleteFirst(KeyRef key, int parts, std::int64_t most);
 
+    // Many writes in a row, as many in one statement as will go (DataFileBatch.cpp).
+    // Adds records[from], records[from + 1], ... (buffers of this file) one after another as
+    // add() adds the buffer, and stops at the first that fails, with the error state as its
+    // add() left it; returns how many were added. The buffer then holds the last record
+    // added, which is current, or the one that failed.
+    std::size_t addEach(const std::vector<RecordBuffer>& records, std::size_t from = 0);
+    // For each buffer, the record whose fields of that unique key equal the buffer's goes
+    // (none there, nothing goes), as get(key) then deleteRecord() would; stops at the first
+    // failure. Returns how many records went; the buffer stays, no record is current.
+    std::int64_t deleteEach(KeyRef key, const std::vector<RecordBuffer>& keys);
+
     // --- reads ---------------------------------------------------------------------------
     bool get(KeyRef key); // the first record whose key fields equal the buffer's; 35
     bool get(RecordNumber number); // 35

@@ -199,6 +199,12 @@ SqlStatement* FileState::statement(Sql kind, int which)
     case Sql::DeleteFirstOfKeyPrefix:
         sql = schema.deleteFirstOfKeyPrefix(which / 64, which % 64);
         break;
+    case Sql::InsertRows:
+        sql = schema.insertRows(which);
+        break;
+    case Sql::DeleteByKeyValues:
+        sql = schema.deleteByKeyValues(which / 1000, which % 1000);
+        break;
     case Sql::Exists:
         sql = schema.exists();
         break;

@@ -38,12 +38,20 @@ enum class Sql {
     LastOfKey,
     CountKeyPrefix, // per key and number of parts: keyPrefixStatement
     DeleteFirstOfKeyPrefix, // the same
+    InsertRows, // per number of records
+    DeleteByKeyValues, // per key and number of records: manyRowsStatement
 };
 
 // The `which` of a CountKeyPrefix or DeleteFirstOfKeyPrefix statement.
 constexpr int keyPrefixStatement(int key, int parts)
 {
     return key * 64 + parts;
+}
+
+// The `which` of a DeleteByKeyValues statement.
+constexpr int manyRowsStatement(int key, int rows)
+{
+    return key * 1000 + rows;
 }
 
 class FileState {

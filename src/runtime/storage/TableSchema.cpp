@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 namespace rt {
 
@@ -346,6 +347,24 @@ QString TableSchema::getByKey(int key) const
         : QString();
     return QStringLiteral("SELECT %1 FROM %2 WHERE %3%4 LIMIT 1")
         .arg(selectList_, table_, keyEquals(key), order);
+}
+
+QString TableSchema::insertRows(int rows) const
+{
+    const int perRow = int(decl_->fields.size() + memoNumbers_.size() + blobNumbers_.size());
+    const QString row = QStringLiteral(", (") + placeholders(perRow) + u')';
+    // Each record in turn as its own insert would be: a failure stops there and keeps
+    // those before it, which spares the statement a journal of its own to undo them.
+    return QStringLiteral("INSERT OR FAIL") + insert_.mid(int(qstrlen("INSERT")))
+        + row.repeated(std::max(rows - 1, 0));
+}
+
+QString TableSchema::deleteByKeyValues(int key, int rows) const
+{
+    QStringList any;
+    for (int r = 0; r < rows; ++r)
+        any << u'(' + keyEquals(key) + u')';
+    return QStringLiteral("DELETE FROM %1 WHERE %2").arg(table_, any.join(QStringLiteral(" OR ")));
 }
 
 QString TableSchema::duplicate(int key) const

@@ -58,6 +58,11 @@ public:
     // last parameter bound says.
     QString deleteFirstOfKeyPrefix(int key, int parts) const;
     QString exists() const; // by recno
+    // Many rows in one statement: the insert of `rows` records, each bound as insert binds
+    // one, stopping at the first that fails and keeping those before it; the delete of the records whose key parts equal one of `rows` groups of bound
+    // values (one per part, a group per record).
+    QString insertRows(int rows) const;
+    QString deleteByKeyValues(int key, int rows) const;
 
     // In a key's order: `forward` reads the key's own order, else the reverse. The seek
     // binds every key part, then recno, and reads from there inclusive.

@@ -1,6 +1,7 @@
 #include "shared/tags/TagBatch.h"
 
 #include "data/Catalogue.h"
+#include "runtime/storage/ErrorState.h"
 #include "shared/tags/TagFile.h"
 
 namespace shared {
@@ -34,11 +35,11 @@ void TagBatch::flush()
         return;
     tagfile::open();
     const bool bulk = data::TAGFILE.beginBulk();
-    for (const Tag& t : tags_) {
+    if (table_ != 0) {
         if (mode_ == Mode::Set)
-            setTagExpectingNew(table_, t.pointer, t.value);
+            setAll();
         else
-            ClrTag_(table_, t.pointer);
+            clearAll();
     }
     tags_.clear();
     if (bulk) {
@@ -46,6 +47,53 @@ void TagBatch::flush()
         tagfile::checkWrite(QStringLiteral("SearchForm/ENDBULK"));
     }
     tagfile::close();
+}
+
+// Each tag as setTagExpectingNew sets it, the adds a group at a time.
+void TagBatch::setAll()
+{
+    std::vector<const Tag*> sources;
+    std::vector<rt::RecordBuffer> records;
+    for (const Tag& t : tags_) {
+        if (t.pointer == 0)
+            continue;
+        tagfile::fillKey(table_, t.pointer);
+        data::TF__VAL.set(t.value);
+        sources.push_back(&t);
+        records.push_back(data::TAGFILE.buffer());
+    }
+    for (std::size_t done = 0; done < records.size(); ++done) {
+        const std::size_t added = data::TAGFILE.addEach(records, done);
+        if (added > 0)
+            tagfile::countChanged(table_, int(added));
+        done += added;
+        if (done == records.size())
+            break;
+        if (rt::errorCode() != rt::CreatesDuplicateKey) {
+            tagfile::checkWrite(QStringLiteral("SetTag_/ADD"));
+            continue;
+        }
+        // Tagged already: the tag takes the new value.
+        rt::clearError();
+        SetTag_(table_, sources[done]->pointer, sources[done]->value);
+    }
+}
+
+// Each tag as ClrTag_ removes it, the deletes a group at a time.
+void TagBatch::clearAll()
+{
+    std::vector<rt::RecordBuffer> keys;
+    for (const Tag& t : tags_) {
+        if (t.pointer == 0)
+            continue;
+        tagfile::fillKey(table_, t.pointer);
+        keys.push_back(data::TAGFILE.buffer());
+    }
+    const std::int64_t gone = data::TAGFILE.deleteEach(data::TF__PTRKEY, keys);
+    tagfile::checkWrite(QStringLiteral("ClrTag_/DELETE"));
+    if (gone > 0)
+        tagfile::countChanged(table_, -int(gone));
+    data::TAGFILE.clear();
 }
 
 } // namespace shared

@@ -26,6 +26,8 @@ private:
         RecordPointer pointer;
         QString value;
     };
+    void setAll();
+    void clearAll();
     TagTableNumber table_;
     Mode mode_;
     std::vector<Tag> tags_;

@@ -66,6 +66,17 @@ void fillLowest(TagTableNumber table)
     fillKey(table, std::numeric_limits<RecordPointer>::min());
 }
 
+void countChanged(TagTableNumber table, int by)
+{
+    TagCountCache& cache = tagCountCache();
+    if (cache.CachedTagTable == table) {
+        cache.CachedTagCount += by;
+    } else {
+        cache.CachedTagTable = 0;
+        cache.CachedTagCount = 0;
+    }
+}
+
 bool scanEnded(bool readSucceeded, TagTableNumber table)
 {
     return !readSucceeded || data::TF__USR.integer() != CurrentTagUser() || data::TF__TBL.integer() != table;

@@ -25,6 +25,10 @@ void fillKey(TagTableNumber table, RecordPointer pointer);
 // place before the table's first tag in either key.
 void fillLowest(TagTableNumber table);
 
+// Tags were added to (by > 0) or removed from the table: the cached count follows when it is
+// this table's, and is forgotten otherwise.
+void countChanged(TagTableNumber table, int by);
+
 // True when the last read failed, or the tag record it read belongs to another table or user.
 bool scanEnded(bool readSucceeded, TagTableNumber table);
 

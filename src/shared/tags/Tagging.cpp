@@ -18,19 +18,6 @@ TagUser& tagUser()
     return user;
 }
 
-// A tag was added to or removed from the table: the cached count follows when it is this
-// table's, and is forgotten otherwise.
-void countChanged(TagTableNumber table, int by)
-{
-    TagCountCache& cache = tagCountCache();
-    if (cache.CachedTagTable == table) {
-        cache.CachedTagCount += by;
-    } else {
-        cache.CachedTagTable = 0;
-        cache.CachedTagCount = 0;
-    }
-}
-
 void rewriteValue(const QString& value)
 {
     data::TF__VAL.set(value);
@@ -89,7 +76,7 @@ void SetTag_(TagTableNumber table, RecordPointer pointer, const QString& value)
     } else {
         data::TF__VAL.set(value);
         if (data::TAGFILE.add()) {
-            countChanged(table, +1);
+            tagfile::countChanged(table, +1);
         } else if (rt::errorCode() == rt::CreatesDuplicateKey) {
             // Another station or window tagged the record a moment ago: it is tagged already.
             tagfile::fillKey(table, pointer);
@@ -110,7 +97,7 @@ void setTagExpectingNew(TagTableNumber table, RecordPointer pointer, const QStri
     tagfile::fillKey(table, pointer);
     data::TF__VAL.set(value);
     if (data::TAGFILE.add()) {
-        countChanged(table, +1);
+        tagfile::countChanged(table, +1);
         return;
     }
     if (rt::errorCode() == rt::CreatesDuplicateKey) {
@@ -132,7 +119,7 @@ void ClrTag_(TagTableNumber table, RecordPointer pointer)
         if (!data::TAGFILE.deleteRecord() && rt::errorCode() == rt::RecordNotAvailable)
             rt::clearError();
         tagfile::checkWrite(QStringLiteral("ClrTag_/DELETE"));
-        countChanged(table, -1);
+        tagfile::countChanged(table, -1);
     }
     data::TAGFILE.clear();
     tagfile::close();

@@ -295,6 +295,71 @@ INSTANTIATE_TEST_SUITE_P(Batches, TagBatchHalt,
         return name;
     });
 
+// A batch writes its tags many to a statement: the tags, their values, their order among
+// equal values and the count come out as the same tags one at a time give them.
+struct BatchCase {
+    const char* name;
+    TagBatch::Mode mode;
+    int taggedBefore; // every n-th pointer of 1..200 tagged beforehand, 0 none
+    std::vector<RecordPointer> pointers;
+};
+
+void PrintTo(const BatchCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::vector<RecordPointer> upTo(RecordPointer last, RecordPointer step = 1)
+{
+    std::vector<RecordPointer> all;
+    for (RecordPointer p = 1; p <= last; p += step)
+        all.push_back(p);
+    return all;
+}
+
+class TagBatchWrites : public TagTest, public testing::WithParamInterface<BatchCase> { };
+
+TEST_P(TagBatchWrites, GiveTheSameTagsAsOneAtATime)
+{
+    const BatchCase& c = GetParam();
+    auto value = [](RecordPointer p, int round) { return QStringLiteral("V%1-%2").arg(p % 7).arg(round); };
+    auto tagged = [](TagTableNumber table) {
+        std::vector<std::pair<RecordPointer, QString>> tags;
+        for (RecordPointer p = FirstTaggedPointer(table); p != 0; p = NextTaggedPointer(table))
+            tags.emplace_back(p, data::TF__VAL.text());
+        return tags;
+    };
+    for (TagTableNumber table : { 1, 2 })
+        for (RecordPointer p = 1; c.taggedBefore && p <= 200; p += c.taggedBefore)
+            SetTag_(table, p, value(p, 0));
+    // Table 1 one tag at a time, table 2 in a batch, each with its count known.
+    tagCountCache() = { 1, tagsOnDisk(1) };
+    for (RecordPointer p : c.pointers)
+        c.mode == TagBatch::Mode::Set ? SetTag_(1, p, value(p, 1)) : ClrTag_(1, p);
+    EXPECT_EQ(tagCountCache().CachedTagCount, tagsOnDisk(1));
+    tagCountCache() = { 2, tagsOnDisk(2) };
+    TagBatch batch(2, c.mode);
+    for (RecordPointer p : c.pointers)
+        batch.add(p, value(p, 1));
+    batch.flush();
+    EXPECT_EQ(tagCountCache().CachedTagCount, tagsOnDisk(2));
+    EXPECT_EQ(tagged(2), tagged(1));
+    EXPECT_EQ(tagFileUses(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Batches, TagBatchWrites,
+    testing::Values(BatchCase { "new_tags", TagBatch::Mode::Set, 0, upTo(150) },
+        BatchCase { "some_tagged_already", TagBatch::Mode::Set, 10, upTo(150) },
+        BatchCase { "all_tagged_already", TagBatch::Mode::Set, 1, upTo(150) },
+        BatchCase { "a_pointer_twice", TagBatch::Mode::Set, 0, [] {
+                       std::vector<RecordPointer> p = upTo(100);
+                       p.insert(p.begin() + 70, 3);
+                       return p;
+                   }() },
+        BatchCase { "untag_some_tagged", TagBatch::Mode::Clear, 3, upTo(150) },
+        BatchCase { "untag_every_other", TagBatch::Mode::Clear, 1, upTo(200, 2) }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Another station adds a tag in a transaction and commits it a little later: until then this
 // station does not see it, and its own writes wait for the commit.
 class TagRace : public TagTest {
