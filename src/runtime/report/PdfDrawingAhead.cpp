@@ -13,7 +13,7 @@ PdfDrawingAhead::PdfDrawingAhead(const PdfPrinter& printer, const PageQueue& pag
     , printerPaper_(printerPaper)
 {
     fonts_.setPaper(pages.paper());
-    // Without its file the drawing fails, and print() says so as it would have.
+    // Without its file nothing is drawn ahead: print() then draws every page itself.
     if (file_.open())
         thread_ = std::thread([this] { run(); });
 }
@@ -31,6 +31,8 @@ PdfDrawingAhead::~PdfDrawingAhead()
 
 void PdfDrawingAhead::pageAdded(const Page& page, const std::vector<FontDef>& fonts)
 {
+    if (!thread_.joinable())
+        return;
     Handover h;
     h.page = &page;
     // Made here, where fonts and pictures are looked up, and used only over there.
