@@ -1,7 +1,8 @@
 #pragma once
 // The completed pages of one report run, held in memory (nothing of a page is written to
 // disk), with the fonts their texts use, the paper they are for and how many copies of the
-// whole set a print makes.
+// whole set a print makes. A printer may draw the pages while the run still makes them
+// (DrawingAhead): each page is handed to it as it joins the queue.
 
 #include "runtime/report/Page.h"
 #include "runtime/report/Paper.h"
@@ -10,19 +11,42 @@
 #include <QFileDevice>
 #include <QString>
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <vector>
 
 namespace rt {
 
+// Draws a queue's pages for a printer while the report is still making them, so that the
+// print at the end has little left to do. A page handed over stays where it is in its queue
+// and unchanged until the drawing is destroyed, which stops it and drops what it drew.
+class DrawingAhead {
+public:
+    virtual ~DrawingAhead() = default;
+    // Called as each page joins the queue, with the queue's fonts at that time.
+    virtual void pageAdded(const Page& page, const std::vector<FontDef>& fonts) = 0;
+};
+
 class PageQueue {
 public:
+    PageQueue() = default;
+    // A copy has its own pages and nobody drawing them ahead.
+    PageQueue(const PageQueue& other);
+    PageQueue& operator=(const PageQueue& other);
+    ~PageQueue();
+
     bool empty() const { return pages_.empty(); }
     int size() const { return static_cast<int>(pages_.size()); }
     const Page& page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
-    const std::vector<Page>& pages() const { return pages_; }
-    void push(Page page) { pages_.push_back(std::move(page)); }
-    // Drops the pages, the fonts and the copy count.
+    // A page keeps its place in memory while later pages join.
+    const std::deque<Page>& pages() const { return pages_; }
+    void push(Page page);
+    // Drops the pages, the fonts, the copy count and the drawing ahead.
     void clear();
+
+    // Hands every page from now on to `ahead` as it joins; clear() ends it.
+    void drawAhead(std::unique_ptr<DrawingAhead> ahead) { ahead_ = std::move(ahead); }
+    DrawingAhead* drawingAhead() const { return ahead_.get(); }
 
     // The index of a font, added when new.
     std::uint16_t fontIndex(const FontDef& font);
@@ -45,7 +69,8 @@ public:
     void setPrivate(bool isPrivate) { private_ = isPrivate; }
 
 private:
-    std::vector<Page> pages_;
+    std::unique_ptr<DrawingAhead> ahead_; // first, so it stops before the pages go
+    std::deque<Page> pages_;
     std::vector<FontDef> fonts_;
     Paper paper_;
     int copies_ = 1;

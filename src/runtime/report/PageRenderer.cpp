@@ -52,8 +52,13 @@ const QImage& PageRenderer::image(const QString& name)
     auto it = images_.find(name);
     // By the name the report gives it, as the program finds its pictures ("WORLD.BMP").
     if (it == images_.end())
-        it = images_.insert(name, loadPicture(name).toImage());
+        it = images_.insert(name, pageImage(name));
     return *it;
+}
+
+QImage pageImage(const QString& name)
+{
+    return loadPicture(name).toImage();
 }
 
 void PageRenderer::drawText(QPainter& painter, const PageItem& item)
@@ -83,9 +88,9 @@ void PageRenderer::drawText(QPainter& painter, const PageItem& item)
     painter.drawText(QPointF(x, item.rect.y.value() + m.ascent()), item.text);
 }
 
-void PageRenderer::draw(QPainter& painter, int index)
+void PageRenderer::draw(QPainter& painter, const Page& page)
 {
-    for (const PageItem& item : pages_.page(index).items) {
+    for (const PageItem& item : page.items) {
         switch (item.kind) {
         case PageItemKind::Text:
             if (!item.text.isEmpty())
@@ -110,32 +115,62 @@ void PageRenderer::draw(QPainter& painter, int index)
     }
 }
 
+PagePrinting::PagePrinting(QPagedPaintDevice& device, const PageQueue& pages, const QPageSize& printerPaper)
+    : device_(device)
+    , pages_(pages)
+    , printerPaper_(printerPaper)
+    , renderer_(pages)
+{
+}
+
+PagePrinting::~PagePrinting()
+{
+    if (painter_.isActive())
+        painter_.end();
+}
+
+bool PagePrinting::print(const Page& page)
+{
+    if (failed_)
+        return false;
+    if (!started_) {
+        const std::optional<QPageSize> own = pageSizeOf(pages_.paper());
+        device_.setPageSize(own ? *own : printerPaper_);
+        device_.setPageMargins(QMarginsF(0, 0, 0, 0));
+        started_ = true;
+        if (!painter_.begin(&device_)) {
+            failed_ = true;
+            return false;
+        }
+    } else if (!device_.newPage()) {
+        painter_.end();
+        failed_ = true;
+        return false;
+    }
+    painter_.save();
+    useMils(painter_, device_.logicalDpiX(), device_.logicalDpiY());
+    renderer_.draw(painter_, page);
+    painter_.restore();
+    return true;
+}
+
+bool PagePrinting::end()
+{
+    if (failed_)
+        return false;
+    return !started_ || painter_.end();
+}
+
 bool renderPages(QPagedPaintDevice& device, const PageQueue& pages, const QPageSize& printerPaper)
 {
     if (pages.empty())
         return true;
-    const std::optional<QPageSize> own = pageSizeOf(pages.paper());
-    device.setPageSize(own ? *own : printerPaper);
-    device.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    PageRenderer renderer(pages);
-    bool first = true;
-    for (int copy = 0; copy < pages.copies(); ++copy) {
-        for (int i = 0; i < pages.size(); ++i) {
-            if (!first && !device.newPage()) {
-                painter.end();
+    PagePrinting printing(device, pages, printerPaper);
+    for (int copy = 0; copy < pages.copies(); ++copy)
+        for (const Page& page : pages.pages())
+            if (!printing.print(page))
                 return false;
-            }
-            first = false;
-            painter.save();
-            useMils(painter, device.logicalDpiX(), device.logicalDpiY());
-            renderer.draw(painter, i);
-            painter.restore();
-        }
-    }
-    return painter.end();
+    return printing.end();
 }
 
 } // namespace rt

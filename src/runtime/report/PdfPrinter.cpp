@@ -1,6 +1,7 @@
 #include "runtime/report/PdfPrinter.h"
 
 #include "runtime/report/PageRenderer.h"
+#include "runtime/report/PdfDrawingAhead.h"
 
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -24,6 +25,17 @@ PrintResult PdfPrinter::print(const PageQueue& pages)
     return writeTo(path_, pages);
 }
 
+std::unique_ptr<DrawingAhead> PdfPrinter::drawAhead(const PageQueue& pages)
+{
+    return std::make_unique<PdfDrawingAhead>(*this, pages, paper_);
+}
+
+void PdfPrinter::setUp(QPdfWriter& writer)
+{
+    writer.setResolution(Resolution);
+    writer.setCreator(QStringLiteral("directsales"));
+}
+
 PrintResult PdfPrinter::writeTo(const QString& path, const PageQueue& pages) const
 {
     QSaveFile file(path);
@@ -36,10 +48,17 @@ PrintResult PdfPrinter::writeTo(const QString& path, const PageQueue& pages) con
         return PrintResult::Failed;
     }
     bool drawn = false;
-    {
+    // What was drawn ahead for another printer, or could not be, is drawn here as ever.
+    auto* ahead = dynamic_cast<PdfDrawingAhead*>(pages.drawingAhead());
+    if (QIODevice* pdf = ahead && ahead->isFor(*this, paper_) ? ahead->finish(pages.copies()) : nullptr) {
+        drawn = true;
+        while (drawn && !pdf->atEnd()) {
+            const QByteArray chunk = pdf->read(1 << 20);
+            drawn = !chunk.isEmpty() && file.write(chunk) == chunk.size();
+        }
+    } else {
         QPdfWriter writer(&file);
-        writer.setResolution(Resolution);
-        writer.setCreator(QStringLiteral("directsales"));
+        setUp(writer);
         drawn = renderPages(writer, pages, paper_);
     }
     if (!drawn) {

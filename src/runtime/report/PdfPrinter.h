@@ -3,6 +3,8 @@
 
 #include "runtime/report/PrinterDevice.h"
 
+class QPdfWriter;
+
 namespace rt {
 
 class PdfPrinter : public PrinterDevice {
@@ -14,15 +16,20 @@ public:
     bool hasPaper(int code) const override;
     QPageSize defaultPaper() const override { return paper_; }
     PrintResult print(const PageQueue& pages) override;
+    // Draws the pages into a temporary file of its own as they come.
+    std::unique_ptr<DrawingAhead> drawAhead(const PageQueue& pages) override;
 
     const QString& path() const { return path_; }
 
     // Dots per inch of the PDF's drawing.
     static constexpr int Resolution = 1200;
+    // The writer's settings of every PDF the printer makes.
+    static void setUp(QPdfWriter& writer);
 
 protected:
     // Writes the PDF into a temporary file beside `path` and moves it into place once it is
-    // complete: a job that fails leaves whatever file was there as it was.
+    // complete: a job that fails leaves whatever file was there as it was. Pages this printer
+    // drew ahead are not drawn again.
     PrintResult writeTo(const QString& path, const PageQueue& pages) const;
 
 private:

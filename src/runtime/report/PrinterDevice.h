@@ -6,6 +6,7 @@
 
 #include <QPageSize>
 #include <QString>
+#include <memory>
 
 namespace rt {
 
@@ -26,6 +27,10 @@ public:
     virtual QPageSize defaultPaper() const = 0;
     // Sends every page, as many times as the queue's copy count.
     virtual PrintResult print(const PageQueue& pages) = 0;
+    // For a queue whose pages are to be printed here once they are all made: something that
+    // draws them as they come, which print() then finishes; null where printing draws
+    // everything itself. The queue's paper is set.
+    virtual std::unique_ptr<DrawingAhead> drawAhead(const PageQueue&) { return nullptr; }
 };
 
 } // namespace rt

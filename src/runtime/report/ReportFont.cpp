@@ -53,6 +53,13 @@ ReportFontMetrics::Entry& ReportFontMetrics::entry(std::uint16_t index, const Fo
     return *e;
 }
 
+void ReportFontMetrics::use(std::uint16_t index, const QFont& font)
+{
+    if (index >= entries_.size())
+        entries_.resize(std::size_t(index) + 1);
+    entries_[index] = std::make_unique<Entry>(Entry { font, QFontMetricsF(font), {} });
+}
+
 const QFont& ReportFontMetrics::font(std::uint16_t index, const FontDef& def)
 {
     return entry(index, def).font;

@@ -31,6 +31,8 @@ public:
     const QFontMetricsF& metrics(std::uint16_t index, const FontDef& def);
     // The width of one line of text; a text measured before is not shaped again.
     double advance(std::uint16_t index, const FontDef& def, const QString& text);
+    // That font for that index, instead of one made from its definition.
+    void use(std::uint16_t index, const QFont& font);
 
 private:
     struct Entry {

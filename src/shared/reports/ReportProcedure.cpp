@@ -327,6 +327,9 @@ bool ReportProcedure::StartOutput()
         return false;
     // The engine takes its page set-up before output starts, so the report opens last.
     report_.open(printerPaper(printer()));
+    // Pages bound for the printer are drawn as they are completed, while the scan goes on.
+    if (rt::PrinterDevice* device = printer(); device && !PreviewRequested)
+        PageFileQueue.drawAhead(device->drawAhead(PageFileQueue));
     ReportStarted = 1;
     if (printers.copies() != report_.copies())
         report_.setCopies(printers.copies());

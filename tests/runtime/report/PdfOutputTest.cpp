@@ -171,4 +171,45 @@ TEST_F(PdfOutput, ThePageRendersWithInkInsideEachItem)
     EXPECT_FALSE(inkIn(milsRect(250, 2000, 8000, 6900))) << "nothing between the labels and the MICR line";
 }
 
+// Pages a PDF printer draws while the report still makes them come out as the pages it draws
+// at the end: every page, every copy, in order; a drawing another printer started is not
+// taken for its own.
+TEST_F(PdfOutput, PagesDrawnAheadPrintAsPagesDrawnAtTheEnd)
+{
+    struct Case {
+        int copies;
+        bool otherPrinter;
+    };
+    // The words of every page with their boxes, without the creation date.
+    auto pagesOf = [](const QString& file) {
+        QString html = run(QStringLiteral("pdftotext"), { "-bbox", file, "-" }).value_or(QString());
+        html.remove(QRegularExpression(QStringLiteral(R"(<meta name="CreationDate"[^>]*>)")));
+        return html;
+    };
+    for (const Case& c : { Case { 1, false }, Case { 2, false }, Case { 2, true } }) {
+        SCOPED_TRACE(::testing::Message() << c.copies << " copies, other printer " << c.otherPrinter);
+        fixture.fill(45); // a page and a half
+        Report report(fixture.labels());
+        report.open({ Mils(8500), Mils(11000) });
+        PdfPrinter ahead(QStringLiteral("PDF"), dir.filePath(QStringLiteral("ahead.pdf")));
+        PdfPrinter other(QStringLiteral("Other PDF"), dir.filePath(QStringLiteral("other.pdf")));
+        report.pages().drawAhead(ahead.drawAhead(report.pages()));
+        for (fixture.current = 0; fixture.current < 45; ++fixture.current)
+            report.printDetail();
+        report.finish();
+        report.pages().setCopies(c.copies);
+        const PageQueue atTheEnd = report.pages(); // a copy is drawn by nobody ahead
+        ASSERT_EQ(atTheEnd.drawingAhead(), nullptr);
+        PdfPrinter& printer = c.otherPrinter ? other : ahead;
+        ASSERT_EQ(printer.print(report.pages()), PrintResult::Printed);
+        PdfPrinter plain(QStringLiteral("Plain PDF"), dir.filePath(QStringLiteral("plain.pdf")));
+        ASSERT_EQ(plain.print(atTheEnd), PrintResult::Printed);
+
+        const QString drawn = pagesOf(printer.path());
+        EXPECT_EQ(drawn.count(QStringLiteral("<page ")), 2 * c.copies);
+        EXPECT_TRUE(drawn.contains(QStringLiteral(">45</word>")));
+        EXPECT_EQ(drawn, pagesOf(plain.path()));
+    }
+}
+
 } // namespace

@@ -14,7 +14,7 @@ PrintResult RecordingPrinter::print(const PageQueue& pages)
         failNext_ = false;
         return PrintResult::Failed;
     }
-    jobs_.push_back({ name_, pages.copies(), pages.paper(), pages.pages(), pages.fonts() });
+    jobs_.push_back({ name_, pages.copies(), pages.paper(), { pages.pages().begin(), pages.pages().end() }, pages.fonts() });
     return PrintResult::Printed;
 }
 
