@@ -97,6 +97,9 @@ public:
     // A prepared statement, reset and ready to bind; null with the error state set when
     // it cannot be prepared.
     SqlStatement* statement(Sql kind, int which = 0);
+    // The same for a statement the schema builds for a caller (a seek that reads some
+    // columns only), kept by its text.
+    SqlStatement* statement(const QString& sql);
     // A statement over the entries of a key whose first `parts` fields equal the buffer's
     // (CountKeyPrefix, DeleteFirstOfKeyPrefix), those values bound; `keep` holds the bound
     // texts until the statement is reset.
@@ -138,6 +141,7 @@ public:
     static constexpr int defaultBusyMs = 5000;
 
 private:
+    SqlStatement* prepared(int id, const QString& sql);
     std::unordered_map<int, SqlStatement> statements_;
     std::optional<Parked> parked_;
 };

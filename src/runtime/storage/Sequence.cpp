@@ -16,9 +16,10 @@ constexpr int secondAhead = 16;
 constexpr int mostAhead = 1024;
 } // namespace
 
-Sequence::Sequence(FileState& state, int key)
+Sequence::Sequence(FileState& state, int key, const Columns* columns)
     : state_(state)
     , key_(key)
+    , columns_(columns)
     , aheadSize_(firstAhead)
 {
     state_.sequences.push_back(this);
@@ -81,7 +82,8 @@ void Sequence::expect(int records)
 bool Sequence::fetch(bool forward)
 {
     const TableSchema& schema = state_.schema;
-    SqlStatement* st = state_.statement(forward ? Sql::SeekForward : Sql::SeekBackward, key_);
+    SqlStatement* st = columns_ ? state_.statement(forward ? columns_->forward : columns_->backward)
+                                : state_.statement(forward ? Sql::SeekForward : Sql::SeekBackward, key_);
     if (!st)
         return false;
     // The statement runs ascending when reading forward in an ascending key or backward in a
@@ -133,8 +135,14 @@ bool Sequence::fetch(bool forward)
     while (filled_ < std::size_t(aheadSize_) && (rc = st->step()) == SQLITE_ROW) {
         Row& row = rows_[filled_++];
         row.recno = st->columnInt(0);
-        row.version = st->columnInt(1);
-        RowCodec::readRow(*st, schema, row.record);
+        if (columns_) {
+            int c = 1;
+            for (int f : columns_->fields)
+                RowCodec::readField(*st, c++, f, row.record);
+        } else {
+            row.version = st->columnInt(1);
+            RowCodec::readRow(*st, schema, row.record);
+        }
     }
     st->reset();
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
@@ -176,7 +184,11 @@ Sequence::Result Sequence::read(bool forward, RecordBuffer& into, std::int64_t& 
             return Result::End;
     }
     Row& row = rows_[next_++];
-    std::swap(into, row.record);
+    if (columns_)
+        for (int f : columns_->fields)
+            into.copyField(f, row.record);
+    else
+        std::swap(into, row.record);
     recno = row.recno;
     version = row.version;
     anchor_ = Anchor::After;

@@ -9,6 +9,7 @@
 #include "runtime/storage/RecordBuffer.h"
 #include "runtime/storage/RowCodec.h"
 
+#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -18,7 +19,15 @@ class FileState;
 
 class Sequence {
 public:
-    Sequence(FileState& state, int key);
+    // Some fields of each record, read by seeks of their own (the key's fields among them).
+    struct Columns {
+        std::vector<int> fields;
+        QString forward, backward; // TableSchema::seek over recno and those fields
+    };
+
+    // With `columns` (kept by the caller) a read delivers those fields alone, the rest of
+    // the record it reads into staying as it was.
+    Sequence(FileState& state, int key, const Columns* columns = nullptr);
     ~Sequence();
     Sequence(const Sequence&) = delete;
     Sequence& operator=(const Sequence&) = delete;
@@ -70,6 +79,7 @@ private:
 
     FileState& state_;
     int key_;
+    const Columns* columns_;
     Anchor anchor_ = Anchor::Start;
     std::vector<KeyCell> cells_;
     std::int64_t recno_ = 0;

@@ -4,6 +4,7 @@
 #include "runtime/storage/ErrorState.h"
 #include "runtime/storage/FaultInjection.h"
 #include "runtime/storage/FileState.h"
+#include "runtime/storage/Position.h"
 #include "runtime/storage/Sequence.h"
 #include "runtime/values/FixedString.h"
 
@@ -45,6 +46,46 @@ void View::setFilter(const QString& text)
     filterText_ = text;
 }
 
+void View::setFieldsRead(std::vector<int> fields)
+{
+    wantedFields_ = std::move(fields);
+}
+
+// The columns a seek reads: the wanted fields, the key's, and each field of this file the
+// filter names; a filter on a memo reads whole records.
+void View::chooseColumns()
+{
+    const FileDecl& d = file_->decl();
+    std::vector<int> fields;
+    if (!wantedFields_.empty()) {
+        fields = wantedFields_;
+        if (key_ >= 0)
+            for (const KeyPart& p : d.keys[std::size_t(key_)].parts)
+                fields.push_back(p.field);
+        if (filter_)
+            for (const QString& name : filter_->names()) {
+                if (d.memoIndex(name) >= 0) {
+                    fields.clear();
+                    break;
+                }
+                if (const int f = d.fieldIndex(name); f >= 0)
+                    fields.push_back(f);
+            }
+        std::sort(fields.begin(), fields.end());
+        fields.erase(std::unique(fields.begin(), fields.end()), fields.end());
+    }
+    if (fields == columns_.fields && key_ == columnsKey_)
+        return;
+    columnsKey_ = key_;
+    columns_.fields = std::move(fields);
+    if (!readsSome())
+        return;
+    const TableSchema& schema = file_->schema();
+    const QString list = schema.selectListOf(columns_.fields, {});
+    columns_.forward = schema.seek(key_, true, list);
+    columns_.backward = schema.seek(key_, false, list);
+}
+
 bool View::open()
 {
     close();
@@ -61,8 +102,10 @@ bool View::open()
         }
         filter_ = std::make_unique<Expression>(std::move(*compiled));
     }
-    sequence_ = std::make_unique<Sequence>(st, key_);
+    chooseColumns();
+    sequence_ = std::make_unique<Sequence>(st, key_, readsSome() ? &columns_ : nullptr);
     sequence_->start();
+    recno_ = 0;
     wanted_ = 0;
     open_ = true;
     clearError();
@@ -110,7 +153,11 @@ bool View::step(bool forward)
         return false;
     // Records the filter turns down pass through the buffer (the filter reads it there);
     // when none passes, the buffer gets back what it held, kept meanwhile in the spare.
-    if (filter_)
+    const bool some = readsSome();
+    if (filter_ && some)
+        for (int f : columns_.fields)
+            spare_.copyField(f, st.buffer);
+    else if (filter_)
         std::swap(st.buffer, spare_);
     for (;;) {
         if (wanted_ > 0 && !sequence_->hasAhead(forward)) {
@@ -131,11 +178,19 @@ bool View::step(bool forward)
             ++passed_;
             if (wanted_ > 0)
                 --wanted_;
-            st.becomeCurrent(recno, version);
+            if (some) {
+                st.dropCurrent(); // the buffer holds only part of it
+                recno_ = recno;
+            } else {
+                st.becomeCurrent(recno, version);
+            }
             clearError();
             return true;
         }
-        if (filter_)
+        if (filter_ && some)
+            for (int f : columns_.fields)
+                st.buffer.copyField(f, spare_);
+        else if (filter_)
             std::swap(st.buffer, spare_);
         if (r == Sequence::Result::End)
             setError(RecordNotAvailable);
@@ -169,7 +224,26 @@ void View::expect(int records)
 
 QString View::position()
 {
-    return key_ < 0 ? file_->position() : file_->position(file_->key(key_));
+    if (!readsSome())
+        return key_ < 0 ? file_->position() : file_->position(file_->key(key_));
+    if (!file_->state().open) {
+        setError(FileNotOpen);
+        return {};
+    }
+    if (recno_ == 0) {
+        setError(RecordNotAvailable);
+        return {};
+    }
+    clearError();
+    const FileDecl& d = file_->decl();
+    return encodePosition(d, key_,
+        key_ < 0 ? std::vector<KeyCell>() : RowCodec::keyCells(file_->buffer(), d.keys[std::size_t(key_)]),
+        recno_);
+}
+
+RecordNumber View::recordNumber() const
+{
+    return readsSome() ? recno_ : file_->recordNumber();
 }
 
 } // namespace rt

@@ -2,6 +2,7 @@
 #include "PeopleFile.h"
 
 #include "runtime/expr/Bindings.h"
+#include "runtime/storage/Position.h"
 #include "runtime/storage/View.h"
 
 using namespace people;
@@ -89,6 +90,62 @@ TEST_F(ViewTest, SeekingPastARefusedRunReadsTheSameRecords)
             seen.push_back(names);
         }
         EXPECT_EQ(seen[1], seen[0]);
+    }
+}
+
+// A view that reads some fields of each record meets the same records in the same places as
+// one that reads them whole, in every order and under filters on fields it was not asked for
+// (a memo among them); each read brings those fields and leaves the rest of the buffer alone.
+TEST_F(ViewTest, ReadingSomeFieldsGivesTheSameRecordsAndPositions)
+{
+    add(QStringLiteral("Eve"), QStringLiteral("Rome"), 40, QStringLiteral("E1"));
+    add(QStringLiteral("ann"), QStringLiteral("Oslo"), 30, QStringLiteral("A2"));
+    people.clear();
+    people.buffer().set(NAME, u"Fay");
+    people.buffer().setMemo(NOTES, u"fast");
+    ASSERT_TRUE(people.add());
+    struct Case {
+        Key key;
+        const char* filter;
+        bool whole; // a filter on a memo reads whole records
+    };
+    const Case cases[] = { { KEYNAME, "", false }, { KEYCITYNAME, "(Peo:City <> 'Rome')", false },
+        { KEYAGE, "(peo:Age < 50 AND Peo:Code <> '')", false }, { KEYCODE, "", false },
+        { KEYNAME, "(Peo:Notes = 'fast' OR Peo:Age = 60)", true } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.key)) + c.filter);
+        // Names, ages and positions forward, backward, then from "B" on.
+        auto walk = [&](std::vector<int> fields) {
+            rt::View v(people);
+            v.setOrder(key(c.key));
+            v.setFilter(QString::fromLatin1(c.filter));
+            v.setFieldsRead(fields);
+            std::vector<QString> seen;
+            for (int pass = 0; pass < 3; ++pass) {
+                EXPECT_TRUE(v.open());
+                if (pass == 2) {
+                    people.buffer().set(NAME, u"B");
+                    people.buffer().set(CITY, u"B");
+                    people.buffer().set(AGE, std::int64_t(45));
+                    people.buffer().set(CODE, u"B");
+                    v.setOrderFrom();
+                }
+                while (pass == 1 ? v.previous() : v.next()) {
+                    seen.push_back(name() + u' ' + people.buffer().text(AGE) + u' ' + v.position());
+                    EXPECT_EQ(v.recordNumber(), rt::decodePosition(people.decl(), v.position())->recno);
+                }
+            }
+            return seen;
+        };
+        people.clear();
+        const std::vector<QString> whole = walk({});
+        people.clear();
+        people.buffer().set(SINCE, std::int64_t(77));
+        EXPECT_EQ(walk({ NAME, AGE }), whole);
+        if (!c.whole) {
+            EXPECT_EQ(people.buffer().integer(SINCE), 77); // not asked for: left as it was
+            EXPECT_EQ(people.recordNumber(), 0); // part of a record is no current record
+        }
     }
 }
 
