@@ -131,8 +131,22 @@ bool Sequence::fetch(bool forward)
         rows_.resize(std::size_t(aheadSize_), Row { RecordBuffer(schema.decl()) });
 
     next_ = filled_ = 0;
+    passedOver_ = false;
+    const bool testing = columns_ && columns_->test;
+    int turnedDown = 0;
     int rc = SQLITE_ROW;
     while (filled_ < std::size_t(aheadSize_) && (rc = st->step()) == SQLITE_ROW) {
+        if (testing && !passes(*st)) {
+            ++turnedDown_;
+            // A long run turned down ends the statement, so that no read lock is held for
+            // long; the next one reads on past the run.
+            if (++turnedDown >= std::max(aheadSize_, mostAhead)) {
+                if (filled_ == 0)
+                    passOver(*st);
+                break;
+            }
+            continue;
+        }
         Row& row = rows_[filled_++];
         row.recno = st->columnInt(0);
         if (columns_) {
@@ -150,6 +164,34 @@ bool Sequence::fetch(bool forward)
         return state_.fail(rc);
     }
     return true;
+}
+
+int Sequence::columnOf(int field) const
+{
+    const std::vector<int>& f = columns_->fields;
+    return 1 + int(std::find(f.begin(), f.end(), field) - f.begin());
+}
+
+bool Sequence::passes(const SqlStatement& st)
+{
+    for (int f : columns_->tested)
+        RowCodec::readField(st, columnOf(f), f, state_.buffer);
+    return columns_->test();
+}
+
+// After the row on `st`, turned down: the next fetch starts past it.
+void Sequence::passOver(const SqlStatement& st)
+{
+    anchor_ = Anchor::After;
+    recno_ = st.columnInt(0);
+    if (key_ >= 0) {
+        const KeyDecl& key = state_.schema.decl().keys[key_];
+        for (const KeyPart& p : key.parts)
+            RowCodec::readField(st, columnOf(p.field), p.field, state_.buffer);
+        cells_ = RowCodec::keyCells(state_.buffer, key);
+    }
+    expected_ = aheadSize_;
+    passedOver_ = true;
 }
 
 Sequence::Place Sequence::forwardPlace() const
@@ -178,8 +220,10 @@ Sequence::Place Sequence::forwardPlace() const
 Sequence::Result Sequence::read(bool forward, RecordBuffer& into, std::int64_t& recno, std::int64_t& version)
 {
     if (next_ >= filled_ || aheadForward_ != forward) {
-        if (!fetch(forward))
-            return Result::Error;
+        do {
+            if (!fetch(forward))
+                return Result::Error;
+        } while (filled_ == 0 && passedOver_);
         if (filled_ == 0)
             return Result::End;
     }

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace rt {
@@ -23,6 +24,11 @@ public:
     struct Columns {
         std::vector<int> fields;
         QString forward, backward; // TableSchema::seek over recno and those fields
+        // A test the records must pass, over the buffer of the file once `tested` (some of
+        // the fields) are read into it: a record it turns down is not read further, nor
+        // delivered. The caller keeps the buffer's own values meanwhile.
+        std::function<bool()> test;
+        std::vector<int> tested;
     };
 
     // With `columns` (kept by the caller) a read delivers those fields alone, the rest of
@@ -48,6 +54,9 @@ public:
     // Swaps the next record into `into`; End leaves `into` as it was; Error sets the thread's
     // error state.
     Result read(bool forward, RecordBuffer& into, std::int64_t& recno, std::int64_t& version);
+
+    // Records the columns' test has turned down so far.
+    std::int64_t turnedDown() const { return turnedDown_; }
 
     // Drops what was read ahead; the next read seeks from the last record delivered.
     void invalidate();
@@ -76,10 +85,15 @@ private:
     };
     bool fetch(bool forward);
     void restart();
+    int columnOf(int field) const;
+    bool passes(const SqlStatement& st);
+    void passOver(const SqlStatement& st);
 
     FileState& state_;
     int key_;
     const Columns* columns_;
+    std::int64_t turnedDown_ = 0;
+    bool passedOver_ = false; // the last fetch ended on a long run turned down
     Anchor anchor_ = Anchor::Start;
     std::vector<KeyCell> cells_;
     std::int64_t recno_ = 0;

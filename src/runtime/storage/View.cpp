@@ -62,15 +62,12 @@ void View::chooseColumns()
         if (key_ >= 0)
             for (const KeyPart& p : d.keys[std::size_t(key_)].parts)
                 fields.push_back(p.field);
-        if (filter_)
-            for (const QString& name : filter_->names()) {
-                if (d.memoIndex(name) >= 0) {
-                    fields.clear();
-                    break;
-                }
-                if (const int f = d.fieldIndex(name); f >= 0)
-                    fields.push_back(f);
-            }
+        if (filter_ && !filterReadsMemo()) {
+            const std::vector<int> tested = testedFields();
+            fields.insert(fields.end(), tested.begin(), tested.end());
+        } else if (filter_) {
+            fields.clear();
+        }
         std::sort(fields.begin(), fields.end());
         fields.erase(std::unique(fields.begin(), fields.end()), fields.end());
     }
@@ -84,6 +81,24 @@ void View::chooseColumns()
     const QString list = schema.selectListOf(columns_.fields, {});
     columns_.forward = schema.seek(key_, true, list);
     columns_.backward = schema.seek(key_, false, list);
+}
+
+bool View::filterReadsMemo() const
+{
+    for (const QString& name : filter_->names())
+        if (file_->decl().memoIndex(name) >= 0)
+            return true;
+    return false;
+}
+
+std::vector<int> View::testedFields() const
+{
+    std::vector<int> fields;
+    for (const QString& name : filter_->names())
+        if (const int f = file_->decl().fieldIndex(name);
+            f >= 0 && std::find(fields.begin(), fields.end(), f) == fields.end())
+            fields.push_back(f);
+    return fields;
 }
 
 bool View::open()
@@ -103,6 +118,14 @@ bool View::open()
         filter_ = std::make_unique<Expression>(std::move(*compiled));
     }
     chooseColumns();
+    // Reading some fields, the filter is tested as the seek reads, on its own fields alone:
+    // a record it turns down costs no more. A view that seeks past a refused run tests here.
+    columns_.tested.clear();
+    columns_.test = nullptr;
+    if (filter_ && readsSome() && !seeksPastRuns()) {
+        columns_.tested = testedFields();
+        columns_.test = [this] { return filter_->test(); };
+    }
     sequence_ = std::make_unique<Sequence>(st, key_, readsSome() ? &columns_ : nullptr);
     sequence_->start();
     recno_ = 0;
@@ -161,15 +184,17 @@ bool View::step(bool forward)
         std::swap(st.buffer, spare_);
     for (;;) {
         if (wanted_ > 0 && !sequence_->hasAhead(forward)) {
-            // As many as the wanted ones take at the rate passed so far, with a little to spare.
+            // As many as the wanted ones take at the rate passed so far, with a little to spare;
+            // a sequence that tests delivers only records that pass.
             const std::int64_t records = wanted_ * (read_ + 1) / (passed_ + 1);
-            sequence_->expect(int(std::min<std::int64_t>(records + records / 4 + 1, INT_MAX)));
+            sequence_->expect(
+                columns_.test ? wanted_ : int(std::min<std::int64_t>(records + records / 4 + 1, INT_MAX)));
         }
         std::int64_t recno = 0, version = 0;
         const Sequence::Result r = sequence_->read(forward, st.buffer, recno, version);
         if (r == Sequence::Result::Record) {
             ++read_;
-            if (filter_ && !filter_->test()) {
+            if (filter_ && !columns_.test && !filter_->test()) {
                 if (seeksPastRuns())
                     sequence_->startPast(
                         { RowCodec::keyCells(st.buffer, file_->decl().keys[std::size_t(key_)]).front() });

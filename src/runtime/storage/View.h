@@ -71,6 +71,8 @@ private:
     bool step(bool forward);
     bool seeksPastRuns() const;
     void chooseColumns();
+    bool filterReadsMemo() const;
+    std::vector<int> testedFields() const; // of this file, that the filter names
     bool readsSome() const { return !columns_.fields.empty(); }
     DataFile* file_;
     int key_ = -1; // -1: record order

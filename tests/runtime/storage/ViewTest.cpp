@@ -149,6 +149,31 @@ TEST_F(ViewTest, ReadingSomeFieldsGivesTheSameRecordsAndPositions)
     }
 }
 
+// A run of records turned down longer than one read takes ends a read without a record;
+// the view reads on past it, either way, and finds the records beyond.
+TEST_F(ViewTest, ReadingSomeFieldsPassesLongRunsTheFilterTurnsDown)
+{
+    people.beginBulk();
+    for (int i = 0; i < 2600; ++i)
+        add(QStringLiteral("R%1").arg(i, 4, 10, QChar(u'0')), QStringLiteral("Rome"), 10);
+    add(QStringLiteral("Zed"), QStringLiteral("Oslo"), 99);
+    people.endBulk();
+    for (bool forward : { true, false }) {
+        std::vector<Names> seen;
+        for (std::vector<int> fields : { std::vector<int>(), std::vector<int> { NAME } }) {
+            rt::View v(people);
+            v.setOrder(key(KEYNAME));
+            v.setFilter(QStringLiteral("(Peo:Age = 99 OR Peo:City = 'Pisa')"));
+            v.setFieldsRead(fields);
+            ASSERT_TRUE(v.open());
+            v.expect(3);
+            seen.push_back(read(v, forward));
+        }
+        EXPECT_EQ(seen[1], seen[0]);
+        EXPECT_EQ(seen[1].size(), 2u); // Dan of Pisa and Zed
+    }
+}
+
 TEST_F(ViewTest, WritesThroughTheViewActOnTheFilesCurrentRecord)
 {
     rt::View v(people);
