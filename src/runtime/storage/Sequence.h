@@ -39,6 +39,12 @@ public:
     Sequence& operator=(const Sequence&) = delete;
 
     int key() const { return key_; }
+    // Whether it reads that state's file in that order with those columns, so a reader that
+    // starts again can keep it (and the rows it holds for reading ahead).
+    bool reads(const FileState& state, int key, const Columns* columns) const
+    {
+        return &state == &state_ && key == key_ && columns == columns_;
+    }
 
     // At the first entry (forward) or the last (backward).
     void start();

@@ -126,7 +126,9 @@ bool View::open()
         columns_.tested = testedFields();
         columns_.test = [this] { return filter_->test(); };
     }
-    sequence_ = std::make_unique<Sequence>(st, key_, readsSome() ? &columns_ : nullptr);
+    const Sequence::Columns* columns = readsSome() ? &columns_ : nullptr;
+    if (!sequence_ || !sequence_->reads(st, key_, columns))
+        sequence_ = std::make_unique<Sequence>(st, key_, columns);
     sequence_->start();
     recno_ = 0;
     wanted_ = 0;
@@ -137,7 +139,8 @@ bool View::open()
 
 void View::close()
 {
-    sequence_.reset();
+    // The sequence stays for the next open in the same order: a list opens its view again
+    // for every move.
     filter_.reset();
     open_ = false;
 }
