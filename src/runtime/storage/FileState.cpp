@@ -215,6 +215,12 @@ SqlStatement* FileState::statement(Sql kind, int which)
     case Sql::SeekBackward:
         sql = schema.seek(which, false);
         break;
+    case Sql::SeekInRunForward:
+        sql = schema.seekInRun(which, true);
+        break;
+    case Sql::SeekInRunBackward:
+        sql = schema.seekInRun(which, false);
+        break;
     case Sql::SelectBlob:
         sql = schema.selectBlob(which);
         break;

@@ -31,6 +31,8 @@ enum class Sql {
     Duplicate, // per key
     SeekForward, // per key, -1 for record order
     SeekBackward,
+    SeekInRunForward, // per key: the rest of a run of equal key values
+    SeekInRunBackward,
     SelectBlob, // per blob number
     BlobLength,
     UpdateBlob,

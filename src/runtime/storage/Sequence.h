@@ -24,6 +24,7 @@ public:
     struct Columns {
         std::vector<int> fields;
         QString forward, backward; // TableSchema::seek over recno and those fields
+        QString inRunForward, inRunBackward; // TableSchema::seekInRun over the same
         // A test the records must pass, over the buffer of the file once `tested` (some of
         // the fields) are read into it: a record it turns down is not read further, nor
         // delivered. The caller keeps the buffer's own values meanwhile.
@@ -90,6 +91,7 @@ private:
         std::int64_t version = 0;
     };
     bool fetch(bool forward);
+    bool readRows(SqlStatement& st, int& turnedDown);
     void restart();
     int columnOf(int field) const;
     bool passes(const SqlStatement& st);
@@ -100,6 +102,7 @@ private:
     const Columns* columns_;
     std::int64_t turnedDown_ = 0;
     bool passedOver_ = false; // the last fetch ended on a long run turned down
+    int run_ = 0; // records delivered in a row with the same key values, to the last one
     Anchor anchor_ = Anchor::Start;
     std::vector<KeyCell> cells_;
     std::int64_t recno_ = 0;

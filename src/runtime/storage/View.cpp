@@ -81,6 +81,10 @@ void View::chooseColumns()
     const QString list = schema.selectListOf(columns_.fields, {});
     columns_.forward = schema.seek(key_, true, list);
     columns_.backward = schema.seek(key_, false, list);
+    if (key_ >= 0) {
+        columns_.inRunForward = schema.seekInRun(key_, true, list);
+        columns_.inRunBackward = schema.seekInRun(key_, false, list);
+    }
 }
 
 bool View::filterReadsMemo() const

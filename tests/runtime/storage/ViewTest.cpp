@@ -174,6 +174,43 @@ TEST_F(ViewTest, ReadingSomeFieldsPassesLongRunsTheFilterTurnsDown)
     }
 }
 
+// A long run of equal key values (in any case) read a few records at a time: each read on
+// from inside the run seeks to its place in the run, and then past the run, either way and
+// across a change of direction, in the key's order (equal values by record number).
+TEST_F(ViewTest, ReadingOnInsideALongRunOfEqualValuesKeepsTheOrder)
+{
+    people.beginBulk();
+    for (int i = 0; i < 40; ++i)
+        add(i % 2 ? QStringLiteral("SAME") : QStringLiteral("same"), QString::number(i));
+    add(QStringLiteral("Zed"), QStringLiteral("Z"));
+    people.endBulk();
+    for (std::vector<int> fields : { std::vector<int>(), std::vector<int> { NAME, CITY } }) {
+        rt::View v(people);
+        v.setOrder(key(KEYNAME));
+        v.setFieldsRead(fields);
+        ASSERT_TRUE(v.open());
+        auto step = [&](bool forward) {
+            v.expect(2);
+            EXPECT_TRUE(forward ? v.next() : v.previous());
+            return name() == u"Zed" || name().toLower() != u"same" ? name()
+                                                                   : people.buffer().text(CITY).trimmed();
+        };
+        Names seen;
+        for (int i = 0; i < 4 + 40 + 1; ++i) // Ann, Bob, Cid, Dan, the run, Zed
+            seen.push_back(step(true));
+        for (int i = 0; i < 30; ++i)
+            seen.push_back(step(false));
+        Names expected { QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cid"),
+            QStringLiteral("Dan") };
+        for (int i = 0; i < 40; ++i)
+            expected.push_back(QString::number(i));
+        expected.push_back(QStringLiteral("Zed"));
+        for (int i = 39; i >= 10; --i)
+            expected.push_back(QString::number(i));
+        EXPECT_EQ(seen, expected);
+    }
+}
+
 TEST_F(ViewTest, WritesThroughTheViewActOnTheFilesCurrentRecord)
 {
     rt::View v(people);
