@@ -55,6 +55,13 @@ void View::setFieldsRead(std::vector<int> fields)
 // filter names; a filter on a memo reads whole records.
 void View::chooseColumns()
 {
+    // The same order, filter and wanted fields as at the last open choose the same.
+    if (key_ == columnsKey_ && filterText_ == columnsFilter_ && wantedFields_ == columnsWanted_)
+        return;
+    columnsKey_ = key_;
+    columnsFilter_ = filterText_;
+    columnsWanted_ = wantedFields_;
+    tested_ = filter_ ? testedFields() : std::vector<int>();
     const FileDecl& d = file_->decl();
     std::vector<int> fields;
     if (!wantedFields_.empty()) {
@@ -62,18 +69,13 @@ void View::chooseColumns()
         if (key_ >= 0)
             for (const KeyPart& p : d.keys[std::size_t(key_)].parts)
                 fields.push_back(p.field);
-        if (filter_ && !filterReadsMemo()) {
-            const std::vector<int> tested = testedFields();
-            fields.insert(fields.end(), tested.begin(), tested.end());
-        } else if (filter_) {
+        if (filter_ && !filterReadsMemo())
+            fields.insert(fields.end(), tested_.begin(), tested_.end());
+        else if (filter_)
             fields.clear();
-        }
         std::sort(fields.begin(), fields.end());
         fields.erase(std::unique(fields.begin(), fields.end()), fields.end());
     }
-    if (fields == columns_.fields && key_ == columnsKey_)
-        return;
-    columnsKey_ = key_;
     columns_.fields = std::move(fields);
     if (!readsSome())
         return;
@@ -127,7 +129,7 @@ bool View::open()
     columns_.tested.clear();
     columns_.test = nullptr;
     if (filter_ && readsSome() && !seeksPastRuns()) {
-        columns_.tested = testedFields();
+        columns_.tested = tested_;
         columns_.test = [this] { return filter_->test(); };
     }
     const Sequence::Columns* columns = readsSome() ? &columns_ : nullptr;

@@ -83,7 +83,11 @@ private:
     std::unique_ptr<Expression> filter_;
     std::vector<int> wantedFields_;
     Sequence::Columns columns_; // none: whole records
-    int columnsKey_ = -2; // the order columns_ was built for
+    // What columns_ was chosen for, and the filter's fields of this file.
+    int columnsKey_ = -2;
+    QString columnsFilter_;
+    std::vector<int> columnsWanted_;
+    std::vector<int> tested_;
     RecordNumber recno_ = 0; // read last, when some fields are read
     // With a filter, what the buffer held before a read, given back when no record passes.
     RecordBuffer spare_;
