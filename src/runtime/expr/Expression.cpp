@@ -10,9 +10,10 @@
 
 namespace rt {
 
-Expression::Expression(QString text, std::shared_ptr<const expr::Node> root)
+Expression::Expression(QString text, std::shared_ptr<const expr::Node> root, std::vector<QString> names)
     : text_(std::move(text))
     , root_(std::move(root))
+    , names_(std::move(names))
 {
 }
 
@@ -33,7 +34,11 @@ std::optional<Expression> Expression::compile(const QString& text, const Binding
     std::optional<expr::Node> root = expr::parse(*tokens, names, maxDepth, error);
     if (!root)
         return std::nullopt;
-    return Expression(text, std::make_shared<const expr::Node>(std::move(*root)));
+    std::vector<QString> used;
+    for (const expr::Token& t : *tokens)
+        if (t.kind == expr::TokenKind::Name)
+            used.push_back(t.text);
+    return Expression(text, std::make_shared<const expr::Node>(std::move(*root)), std::move(used));
 }
 
 Value Expression::evaluate() const

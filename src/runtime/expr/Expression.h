@@ -14,6 +14,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace rt {
 
@@ -36,15 +37,19 @@ public:
     bool test() const;
 
     const QString& text() const { return text_; }
+    // Every name the text uses, as written (the functions' among them): a reader that
+    // decodes only some fields of a record learns from it which ones a test reads.
+    const std::vector<QString>& names() const { return names_; }
 
     // Bounds on what compile accepts.
     static constexpr int maxLength = 4096;
     static constexpr int maxDepth = 32; // nesting of parentheses, calls and prefixes
 
 private:
-    Expression(QString text, std::shared_ptr<const expr::Node> root);
+    Expression(QString text, std::shared_ptr<const expr::Node> root, std::vector<QString> names);
     QString text_;
     std::shared_ptr<const expr::Node> root_;
+    std::vector<QString> names_;
 };
 
 } // namespace rt

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
 #include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -220,6 +221,12 @@ SqlStatement* FileState::statement(Sql kind, int which)
     case Sql::SeekBackward:
         sql = schema.seek(which, false);
         break;
+    case Sql::SeekInRunForward:
+        sql = schema.seekInRun(which, true);
+        break;
+    case Sql::SeekInRunBackward:
+        sql = schema.seekInRun(which, false);
+        break;
     case Sql::SelectBlob:
         sql = schema.selectBlob(which);
         break;
@@ -236,6 +243,11 @@ SqlStatement* FileState::statement(Sql kind, int which)
         sql = schema.keyEnd(which, true);
         break;
     }
+    return prepared(id, sql);
+}
+
+SqlStatement* FileState::prepared(int id, const QString& sql)
+{
     int rc = SQLITE_OK;
     SqlStatement st = db.prepare(sql, &rc);
     if (!st) {
@@ -243,6 +255,23 @@ SqlStatement* FileState::statement(Sql kind, int which)
         return nullptr;
     }
     return &statements_.emplace(id, std::move(st)).first->second;
+}
+
+SqlStatement* FileState::statement(const QString& sql)
+{
+    // Each text its own number below the kinds' (negative), the same on every connection,
+    // so a statement is prepared once per connection however often its reader starts.
+    static QHash<QString, int> numbers;
+    auto number = numbers.constFind(sql);
+    if (number == numbers.constEnd())
+        number = numbers.insert(sql, int(numbers.size()));
+    const int id = -1 - number.value();
+    auto it = statements_.find(id);
+    if (it != statements_.end()) {
+        it->second.reset();
+        return &it->second;
+    }
+    return prepared(id, sql);
 }
 
 SqlStatement* FileState::boundKeyPrefix(Sql kind, int key, int parts, std::vector<QByteArray>& keep)

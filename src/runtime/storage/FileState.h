@@ -31,6 +31,8 @@ enum class Sql {
     Duplicate, // per key
     SeekForward, // per key, -1 for record order
     SeekBackward,
+    SeekInRunForward, // per key: the rest of a run of equal key values
+    SeekInRunBackward,
     SelectBlob, // per blob number
     BlobLength,
     UpdateBlob,
@@ -105,6 +107,9 @@ public:
     // A prepared statement, reset and ready to bind; null with the error state set when
     // it cannot be prepared.
     SqlStatement* statement(Sql kind, int which = 0);
+    // The same for a statement the schema builds for a caller (a seek that reads some
+    // columns only), kept by its text.
+    SqlStatement* statement(const QString& sql);
     // A statement over the entries of a key whose first `parts` fields equal the buffer's
     // (CountKeyPrefix, DeleteFirstOfKeyPrefix), those values bound; `keep` holds the bound
     // texts until the statement is reset.
@@ -146,6 +151,7 @@ public:
     static constexpr int defaultBusyMs = 5000;
 
 private:
+    SqlStatement* prepared(int id, const QString& sql);
     std::unordered_map<int, SqlStatement> statements_;
     std::optional<Parked> parked_;
 };

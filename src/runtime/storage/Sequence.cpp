@@ -16,9 +16,10 @@ constexpr int secondAhead = 16;
 constexpr int mostAhead = 1024;
 } // namespace
 
-Sequence::Sequence(FileState& state, int key)
+Sequence::Sequence(FileState& state, int key, const Columns* columns)
     : state_(state)
     , key_(key)
+    , columns_(columns)
     , aheadSize_(firstAhead)
 {
     state_.sequences.push_back(this);
@@ -32,6 +33,7 @@ Sequence::~Sequence()
 
 void Sequence::restart()
 {
+    run_ = 0;
     next_ = filled_ = 0;
     aheadSize_ = firstAhead;
 }
@@ -81,16 +83,49 @@ void Sequence::expect(int records)
 bool Sequence::fetch(bool forward)
 {
     const TableSchema& schema = state_.schema;
-    SqlStatement* st = state_.statement(forward ? Sql::SeekForward : Sql::SeekBackward, key_);
-    if (!st)
-        return false;
     // The statement runs ascending when reading forward in an ascending key or backward in a
     // descending one.
     const bool ascending = forward != schema.descending(key_);
+
+    if (expected_ > 0)
+        aheadSize_ = std::exchange(expected_, 0);
+    else if (filled_ > 0 && aheadForward_ == forward)
+        aheadSize_ = std::min(std::max(aheadSize_ * 4, secondAhead), mostAhead);
+    else
+        aheadSize_ = firstAhead;
+    aheadForward_ = forward;
+    if (rows_.size() < std::size_t(aheadSize_))
+        rows_.resize(std::size_t(aheadSize_), Row { RecordBuffer(schema.decl()) });
+    next_ = filled_ = 0;
+    passedOver_ = false;
+    int turnedDown = 0;
     std::vector<QByteArray> keep;
+
+    // Inside a long run of equal key values the rest of the run first, sought by record
+    // number; then on past the run.
+    const bool inRun = anchor_ == Anchor::After && run_ >= secondAhead && key_ >= 0
+        && schema.decl().keys[std::size_t(key_)].duplicates;
+    if (inRun) {
+        SqlStatement* run = columns_
+            ? state_.statement(forward ? columns_->inRunForward : columns_->inRunBackward)
+            : state_.statement(forward ? Sql::SeekInRunForward : Sql::SeekInRunBackward, key_);
+        if (!run)
+            return false;
+        const int p = RowCodec::bindCells(*run, 1, cells_, keep);
+        run->bind(p, ascending ? recno_ + 1 : recno_ - 1);
+        if (!readRows(*run, turnedDown))
+            return false;
+        if (filled_ >= std::size_t(aheadSize_) || passedOver_)
+            return true;
+    }
+
+    SqlStatement* st = columns_ ? state_.statement(forward ? columns_->forward : columns_->backward)
+                                : state_.statement(forward ? Sql::SeekForward : Sql::SeekBackward, key_);
+    if (!st)
+        return false;
     int p = 1;
     std::int64_t recno = 0;
-    switch (anchor_) {
+    switch (inRun ? Anchor::Past : anchor_) {
     case Anchor::Start:
         if (key_ >= 0)
             p = RowCodec::bindLimit(*st, p, schema.decl().keys[key_], schema.decl(), !ascending);
@@ -117,31 +152,71 @@ bool Sequence::fetch(bool forward)
         break;
     }
     st->bind(p, recno);
+    return readRows(*st, turnedDown);
+}
 
-    if (expected_ > 0)
-        aheadSize_ = std::exchange(expected_, 0);
-    else if (filled_ > 0 && aheadForward_ == forward)
-        aheadSize_ = std::min(std::max(aheadSize_ * 4, secondAhead), mostAhead);
-    else
-        aheadSize_ = firstAhead;
-    aheadForward_ = forward;
-    if (rows_.size() < std::size_t(aheadSize_))
-        rows_.resize(std::size_t(aheadSize_), Row { RecordBuffer(schema.decl()) });
-
-    next_ = filled_ = 0;
+// Steps the bound statement into the rows read ahead, up to the read-ahead size.
+bool Sequence::readRows(SqlStatement& st, int& turnedDown)
+{
+    const bool testing = columns_ && columns_->test;
     int rc = SQLITE_ROW;
-    while (filled_ < std::size_t(aheadSize_) && (rc = st->step()) == SQLITE_ROW) {
+    while (filled_ < std::size_t(aheadSize_) && (rc = st.step()) == SQLITE_ROW) {
+        if (testing && !passes(st)) {
+            ++turnedDown_;
+            // A long run turned down ends the statement, so that no read lock is held for
+            // long; the next one reads on past the run.
+            if (++turnedDown >= std::max(aheadSize_, mostAhead)) {
+                if (filled_ == 0)
+                    passOver(st);
+                break;
+            }
+            continue;
+        }
         Row& row = rows_[filled_++];
-        row.recno = st->columnInt(0);
-        row.version = st->columnInt(1);
-        RowCodec::readRow(*st, schema, row.record);
+        row.recno = st.columnInt(0);
+        if (columns_) {
+            int c = 1;
+            for (int f : columns_->fields)
+                RowCodec::readField(st, c++, f, row.record);
+        } else {
+            row.version = st.columnInt(1);
+            RowCodec::readRow(st, state_.schema, row.record);
+        }
     }
-    st->reset();
+    st.reset();
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         next_ = filled_ = 0;
         return state_.fail(rc);
     }
     return true;
+}
+
+int Sequence::columnOf(int field) const
+{
+    const std::vector<int>& f = columns_->fields;
+    return 1 + int(std::find(f.begin(), f.end(), field) - f.begin());
+}
+
+bool Sequence::passes(const SqlStatement& st)
+{
+    for (int f : columns_->tested)
+        RowCodec::readField(st, columnOf(f), f, state_.buffer);
+    return columns_->test();
+}
+
+// After the row on `st`, turned down: the next fetch starts past it.
+void Sequence::passOver(const SqlStatement& st)
+{
+    anchor_ = Anchor::After;
+    recno_ = st.columnInt(0);
+    if (key_ >= 0) {
+        const KeyDecl& key = state_.schema.decl().keys[key_];
+        for (const KeyPart& p : key.parts)
+            RowCodec::readField(st, columnOf(p.field), p.field, state_.buffer);
+        cells_ = RowCodec::keyCells(state_.buffer, key);
+    }
+    expected_ = aheadSize_;
+    passedOver_ = true;
 }
 
 Sequence::Place Sequence::forwardPlace() const
@@ -170,19 +245,28 @@ Sequence::Place Sequence::forwardPlace() const
 Sequence::Result Sequence::read(bool forward, RecordBuffer& into, std::int64_t& recno, std::int64_t& version)
 {
     if (next_ >= filled_ || aheadForward_ != forward) {
-        if (!fetch(forward))
-            return Result::Error;
+        do {
+            if (!fetch(forward))
+                return Result::Error;
+        } while (filled_ == 0 && passedOver_);
         if (filled_ == 0)
             return Result::End;
     }
     Row& row = rows_[next_++];
-    std::swap(into, row.record);
+    if (columns_)
+        for (int f : columns_->fields)
+            into.copyField(f, row.record);
+    else
+        std::swap(into, row.record);
     recno = row.recno;
     version = row.version;
     anchor_ = Anchor::After;
     recno_ = recno;
-    if (key_ >= 0)
-        cells_ = RowCodec::keyCells(into, state_.schema.decl().keys[key_]);
+    if (key_ >= 0) {
+        std::vector<KeyCell> cells = RowCodec::keyCells(into, state_.schema.decl().keys[key_]);
+        run_ = run_ > 0 && RowCodec::sameKey(cells, cells_) ? run_ + 1 : 1;
+        cells_ = std::move(cells);
+    }
     return Result::Record;
 }
 

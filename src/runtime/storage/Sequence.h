@@ -9,7 +9,9 @@
 #include "runtime/storage/RecordBuffer.h"
 #include "runtime/storage/RowCodec.h"
 
+#include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace rt {
@@ -18,12 +20,32 @@ class FileState;
 
 class Sequence {
 public:
-    Sequence(FileState& state, int key);
+    // Some fields of each record, read by seeks of their own (the key's fields among them).
+    struct Columns {
+        std::vector<int> fields;
+        QString forward, backward; // TableSchema::seek over recno and those fields
+        QString inRunForward, inRunBackward; // TableSchema::seekInRun over the same
+        // A test the records must pass, over the buffer of the file once `tested` (some of
+        // the fields) are read into it: a record it turns down is not read further, nor
+        // delivered. The caller keeps the buffer's own values meanwhile.
+        std::function<bool()> test;
+        std::vector<int> tested;
+    };
+
+    // With `columns` (kept by the caller) a read delivers those fields alone, the rest of
+    // the record it reads into staying as it was.
+    Sequence(FileState& state, int key, const Columns* columns = nullptr);
     ~Sequence();
     Sequence(const Sequence&) = delete;
     Sequence& operator=(const Sequence&) = delete;
 
     int key() const { return key_; }
+    // Whether it reads that state's file in that order with those columns, so a reader that
+    // starts again can keep it (and the rows it holds for reading ahead).
+    bool reads(const FileState& state, int key, const Columns* columns) const
+    {
+        return &state == &state_ && key == key_ && columns == columns_;
+    }
 
     // At the first entry (forward) or the last (backward).
     void start();
@@ -39,6 +61,9 @@ public:
     // Swaps the next record into `into`; End leaves `into` as it was; Error sets the thread's
     // error state.
     Result read(bool forward, RecordBuffer& into, std::int64_t& recno, std::int64_t& version);
+
+    // Records the columns' test has turned down so far.
+    std::int64_t turnedDown() const { return turnedDown_; }
 
     // Drops what was read ahead; the next read seeks from the last record delivered.
     void invalidate();
@@ -66,10 +91,18 @@ private:
         std::int64_t version = 0;
     };
     bool fetch(bool forward);
+    bool readRows(SqlStatement& st, int& turnedDown);
     void restart();
+    int columnOf(int field) const;
+    bool passes(const SqlStatement& st);
+    void passOver(const SqlStatement& st);
 
     FileState& state_;
     int key_;
+    const Columns* columns_;
+    std::int64_t turnedDown_ = 0;
+    bool passedOver_ = false; // the last fetch ended on a long run turned down
+    int run_ = 0; // records delivered in a row with the same key values, to the last one
     Anchor anchor_ = Anchor::Start;
     std::vector<KeyCell> cells_;
     std::int64_t recno_ = 0;

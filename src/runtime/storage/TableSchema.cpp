@@ -307,6 +307,16 @@ QString TableSchema::seek(int key, bool forward, const QString& selectList) cons
         .arg(selectList, table_, where, orderBy(key, ascending));
 }
 
+QString TableSchema::seekInRun(int key, bool forward, const QString& selectList) const
+{
+    const bool ascending = forward != descending(key);
+    QStringList terms = keyTerms(key, int(decl_->keys[key].parts.size()));
+    terms << (ascending ? QStringLiteral("recno >= ?") : QStringLiteral("recno <= ?"));
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY recno %4")
+        .arg(selectList, table_, terms.join(QStringLiteral(" AND ")),
+            ascending ? QStringLiteral("ASC") : QStringLiteral("DESC"));
+}
+
 QString TableSchema::keyEnd(int key, bool last) const
 {
     // The same order as the seek, so that among equal key values the same record comes

@@ -75,6 +75,11 @@ public:
     QString selectByRecno(const QString& selectList) const;
     // The whole records (as the select list) among `count` bound record numbers, by number.
     QString selectByRecnos(int count) const;
+    // In the same order, the rest of one run of equal key values: every key part bound, then
+    // recno (reading from there inclusive). A seek from inside a long run of duplicates
+    // would step through the run from its start; this one seeks to the place.
+    QString seekInRun(int key, bool forward, const QString& selectList) const;
+    QString seekInRun(int key, bool forward) const { return seekInRun(key, forward, selectList_); }
     // The key's columns alone (one per part) of the first entry a forward seek from the start
     // reads, or with `last` the first a backward one reads.
     QString keyEnd(int key, bool last) const;

@@ -4,6 +4,7 @@
 #include "runtime/storage/ErrorState.h"
 #include "runtime/storage/FaultInjection.h"
 #include "runtime/storage/FileState.h"
+#include "runtime/storage/Position.h"
 #include "runtime/storage/Sequence.h"
 #include "runtime/values/FixedString.h"
 
@@ -45,6 +46,67 @@ void View::setFilter(const QString& text)
     filterText_ = text;
 }
 
+void View::setFieldsRead(std::vector<int> fields)
+{
+    wantedFields_ = std::move(fields);
+}
+
+// The columns a seek reads: the wanted fields, the key's, and each field of this file the
+// filter names; a filter on a memo reads whole records.
+void View::chooseColumns()
+{
+    // The same order, filter and wanted fields as at the last open choose the same.
+    if (key_ == columnsKey_ && filterText_ == columnsFilter_ && wantedFields_ == columnsWanted_)
+        return;
+    columnsKey_ = key_;
+    columnsFilter_ = filterText_;
+    columnsWanted_ = wantedFields_;
+    tested_ = filter_ ? testedFields() : std::vector<int>();
+    const FileDecl& d = file_->decl();
+    std::vector<int> fields;
+    if (!wantedFields_.empty()) {
+        fields = wantedFields_;
+        if (key_ >= 0)
+            for (const KeyPart& p : d.keys[std::size_t(key_)].parts)
+                fields.push_back(p.field);
+        if (filter_ && !filterReadsMemo())
+            fields.insert(fields.end(), tested_.begin(), tested_.end());
+        else if (filter_)
+            fields.clear();
+        std::sort(fields.begin(), fields.end());
+        fields.erase(std::unique(fields.begin(), fields.end()), fields.end());
+    }
+    columns_.fields = std::move(fields);
+    if (!readsSome())
+        return;
+    const TableSchema& schema = file_->schema();
+    const QString list = schema.selectListOf(columns_.fields, {});
+    columns_.forward = schema.seek(key_, true, list);
+    columns_.backward = schema.seek(key_, false, list);
+    if (key_ >= 0) {
+        columns_.inRunForward = schema.seekInRun(key_, true, list);
+        columns_.inRunBackward = schema.seekInRun(key_, false, list);
+    }
+}
+
+bool View::filterReadsMemo() const
+{
+    for (const QString& name : filter_->names())
+        if (file_->decl().memoIndex(name) >= 0)
+            return true;
+    return false;
+}
+
+std::vector<int> View::testedFields() const
+{
+    std::vector<int> fields;
+    for (const QString& name : filter_->names())
+        if (const int f = file_->decl().fieldIndex(name);
+            f >= 0 && std::find(fields.begin(), fields.end(), f) == fields.end())
+            fields.push_back(f);
+    return fields;
+}
+
 bool View::open()
 {
     close();
@@ -61,8 +123,20 @@ bool View::open()
         }
         filter_ = std::make_unique<Expression>(std::move(*compiled));
     }
-    sequence_ = std::make_unique<Sequence>(st, key_);
+    chooseColumns();
+    // Reading some fields, the filter is tested as the seek reads, on its own fields alone:
+    // a record it turns down costs no more. A view that seeks past a refused run tests here.
+    columns_.tested.clear();
+    columns_.test = nullptr;
+    if (filter_ && readsSome() && !seeksPastRuns()) {
+        columns_.tested = tested_;
+        columns_.test = [this] { return filter_->test(); };
+    }
+    const Sequence::Columns* columns = readsSome() ? &columns_ : nullptr;
+    if (!sequence_ || !sequence_->reads(st, key_, columns))
+        sequence_ = std::make_unique<Sequence>(st, key_, columns);
     sequence_->start();
+    recno_ = 0;
     wanted_ = 0;
     open_ = true;
     clearError();
@@ -71,7 +145,8 @@ bool View::open()
 
 void View::close()
 {
-    sequence_.reset();
+    // The sequence stays for the next open in the same order: a list opens its view again
+    // for every move.
     filter_.reset();
     open_ = false;
 }
@@ -110,19 +185,25 @@ bool View::step(bool forward)
         return false;
     // Records the filter turns down pass through the buffer (the filter reads it there);
     // when none passes, the buffer gets back what it held, kept meanwhile in the spare.
-    if (filter_)
+    const bool some = readsSome();
+    if (filter_ && some)
+        for (int f : columns_.fields)
+            spare_.copyField(f, st.buffer);
+    else if (filter_)
         std::swap(st.buffer, spare_);
     for (;;) {
         if (wanted_ > 0 && !sequence_->hasAhead(forward)) {
-            // As many as the wanted ones take at the rate passed so far, with a little to spare.
+            // As many as the wanted ones take at the rate passed so far, with a little to spare;
+            // a sequence that tests delivers only records that pass.
             const std::int64_t records = wanted_ * (read_ + 1) / (passed_ + 1);
-            sequence_->expect(int(std::min<std::int64_t>(records + records / 4 + 1, INT_MAX)));
+            sequence_->expect(
+                columns_.test ? wanted_ : int(std::min<std::int64_t>(records + records / 4 + 1, INT_MAX)));
         }
         std::int64_t recno = 0, version = 0;
         const Sequence::Result r = sequence_->read(forward, st.buffer, recno, version);
         if (r == Sequence::Result::Record) {
             ++read_;
-            if (filter_ && !filter_->test()) {
+            if (filter_ && !columns_.test && !filter_->test()) {
                 if (seeksPastRuns())
                     sequence_->startPast(
                         { RowCodec::keyCells(st.buffer, file_->decl().keys[std::size_t(key_)]).front() });
@@ -131,11 +212,19 @@ bool View::step(bool forward)
             ++passed_;
             if (wanted_ > 0)
                 --wanted_;
-            st.becomeCurrent(recno, version);
+            if (some) {
+                st.dropCurrent(); // the buffer holds only part of it
+                recno_ = recno;
+            } else {
+                st.becomeCurrent(recno, version);
+            }
             clearError();
             return true;
         }
-        if (filter_)
+        if (filter_ && some)
+            for (int f : columns_.fields)
+                st.buffer.copyField(f, spare_);
+        else if (filter_)
             std::swap(st.buffer, spare_);
         if (r == Sequence::Result::End)
             setError(RecordNotAvailable);
@@ -169,7 +258,26 @@ void View::expect(int records)
 
 QString View::position()
 {
-    return key_ < 0 ? file_->position() : file_->position(file_->key(key_));
+    if (!readsSome())
+        return key_ < 0 ? file_->position() : file_->position(file_->key(key_));
+    if (!file_->state().open) {
+        setError(FileNotOpen);
+        return {};
+    }
+    if (recno_ == 0) {
+        setError(RecordNotAvailable);
+        return {};
+    }
+    clearError();
+    const FileDecl& d = file_->decl();
+    return encodePosition(d, key_,
+        key_ < 0 ? std::vector<KeyCell>() : RowCodec::keyCells(file_->buffer(), d.keys[std::size_t(key_)]),
+        recno_);
+}
+
+RecordNumber View::recordNumber() const
+{
+    return readsSome() ? recno_ : file_->recordNumber();
 }
 
 } // namespace rt

@@ -5,13 +5,14 @@
 // A view has its own place in the file, apart from the file's own sequence.
 
 #include "runtime/storage/DataFile.h"
+#include "runtime/storage/Sequence.h"
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace rt {
 
-class Sequence;
 class Expression;
 
 class View {
@@ -32,6 +33,11 @@ public:
     // every entry with the same first value, which the view then seeks past unread (when
     // that field is a number).
     void setFilterReadsFirstKeyField(bool only) { filterReadsFirstField_ = only; }
+    // The fields the reader wants of each record (empty: whole records). With some, a read
+    // takes only those, the key's and the filter's fields into the buffer, the rest of the
+    // buffer staying as it was, and leaves no record current: read the record whole (by its
+    // position) before it is written. Too many columns cost a list most of each page.
+    void setFieldsRead(std::vector<int> fields);
 
     // Starts at the first record of the order. A filter that does not compile fails with
     // InvalidFilterExpression and leaves the view closed.
@@ -48,6 +54,8 @@ public:
     bool previous();
     // The current record's position in the view's order; 33 when none.
     QString position();
+    // The record read last (the file's current record when whole records are read).
+    RecordNumber recordNumber() const;
     // The next reads want about that many records that pass the filter: they read ahead about
     // as many as that takes, judged from how many have passed so far, and not a great many
     // more. Only how much is read at a time changes.
@@ -62,6 +70,10 @@ public:
 private:
     bool step(bool forward);
     bool seeksPastRuns() const;
+    void chooseColumns();
+    bool filterReadsMemo() const;
+    std::vector<int> testedFields() const; // of this file, that the filter names
+    bool readsSome() const { return !columns_.fields.empty(); }
     DataFile* file_;
     int key_ = -1; // -1: record order
     QString filterText_;
@@ -69,6 +81,14 @@ private:
     bool open_ = false;
     std::unique_ptr<Sequence> sequence_;
     std::unique_ptr<Expression> filter_;
+    std::vector<int> wantedFields_;
+    Sequence::Columns columns_; // none: whole records
+    // What columns_ was chosen for, and the filter's fields of this file.
+    int columnsKey_ = -2;
+    QString columnsFilter_;
+    std::vector<int> columnsWanted_;
+    std::vector<int> tested_;
+    RecordNumber recno_ = 0; // read last, when some fields are read
     // With a filter, what the buffer held before a read, given back when no record passes.
     RecordBuffer spare_;
     int wanted_ = 0; // records still expected to pass

@@ -158,6 +158,15 @@ public:
     }
     void setRows(std::vector<QStringList> rows)
     {
+        // A page of as many rows as the one it follows changes cells only: a reset would have
+        // the view drop its selection and lay itself out again for every page moved.
+        if (!rows_.empty() && rows.size() == rows_.size()) {
+            rows_ = std::move(rows);
+            for (QStringList& r : rows_)
+                unpad(r);
+            emit dataChanged(index(0, 0), index(rowCount() - 1, std::max(columnCount() - 1, 0)));
+            return;
+        }
         beginResetModel();
         rows_ = std::move(rows);
         for (QStringList& r : rows_)

@@ -199,10 +199,15 @@ void ListProcedure::RecordToRow(PageRow& row)
         row.mark = tagged ? QStringLiteral("X") : QString();
     }
     row.fields.clear();
+    row.fields.reserve(def_.columns.size() + def_.carried.size());
+    // The list's own file's buffer found once for the row, not once per field.
+    const rt::RecordBuffer& record = def_.file->buffer();
+    auto value
+        = [&](const rt::FieldRef& f) { return f.file == def_.file ? record.value(f.index) : f.value(); };
     for (const rt::FieldRef& f : def_.columns)
-        row.fields.push_back(f.value());
+        row.fields.push_back(value(f));
     for (const rt::FieldRef& f : def_.carried)
-        row.fields.push_back(f.value());
+        row.fields.push_back(value(f));
     row.RowPosition = source_.position();
 }
 

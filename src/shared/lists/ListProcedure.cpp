@@ -59,6 +59,25 @@ ListProcedure::ListProcedure(ListDef def)
     ThumbStops.resize(def_.orders.size());
     ToolbarTargets_
         = { def_.list, def_.buttons.insert, def_.buttons.change, def_.buttons.remove, def_.buttons.select };
+    source_.setFieldsRead(fieldsRead());
+}
+
+// What the list takes of each record it reads: the row's fields, the orders' locator fields
+// and the first field (a tag's value); a button reads the highlighted record whole again.
+std::vector<int> ListProcedure::fieldsRead() const
+{
+    std::vector<int> fields { 0 };
+    auto add = [&](const rt::FieldRef& f) {
+        if (f.file == def_.file && f.index >= 0)
+            fields.push_back(f.index);
+    };
+    for (const rt::FieldRef& f : def_.columns)
+        add(f);
+    for (const rt::FieldRef& f : def_.carried)
+        add(f);
+    for (const ListOrderDef& o : def_.orders)
+        add(o.keyField);
+    return fields;
 }
 
 void ListProcedure::run()

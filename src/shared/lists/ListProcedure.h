@@ -10,14 +10,14 @@
 
 #include "runtime/ui/Window.h"
 #include "runtime/values/Picture.h"
-#include "shared/procedure/FrameToolbar.h"
 #include "shared/lists/ListDef.h"
 #include "shared/lists/ListRowSource.h"
 #include "shared/lists/PageQueue.h"
+#include "shared/lists/ThumbStopTable.h"
+#include "shared/procedure/FrameToolbar.h"
 #include "shared/procedure/ProcedureFrame.h"
 #include "shared/procedure/ProcedureWindow.h"
 #include "shared/tags/TaggedPointers.h"
-#include "shared/lists/ThumbStopTable.h"
 
 #include <cstdint>
 #include <optional>
@@ -110,6 +110,7 @@ private:
     void recomputeTotal();
     void totalAfterTag(bool tagged, bool wasTagged);
 
+    std::vector<int> fieldsRead() const;
     const ListOrderDef& currentOrder() const;
     int orderIndex(std::uint8_t number) const;
     bool quickScan(bool on);

@@ -209,7 +209,7 @@ QString ListRowSource::position()
 
 rt::RecordNumber ListRowSource::recordNumber() const
 {
-    return indexed_ ? delivered_ : file_->recordNumber();
+    return indexed_ ? delivered_ : view_.recordNumber();
 }
 
 } // namespace shared

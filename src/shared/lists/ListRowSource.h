@@ -27,6 +27,9 @@ public:
     // Chosen while closed; they take effect at open.
     // `readsKeyField`: the filter reads only the key's first field (View.h).
     void setOrder(rt::KeyRef key, const QString& filter, bool readsKeyField = false);
+    // The fields of the file the list reads of a record (View::setFieldsRead): a record read
+    // through the view leaves those in the buffer, no record current.
+    void setFieldsRead(std::vector<int> fields) { view_.setFieldsRead(std::move(fields)); }
     // Only records tagged in that table (0: every record).
     void setTaggedOnly(TagTableNumber table);
     // Tags were set or cleared: the tagged records are looked up again at the next open.
