@@ -122,12 +122,25 @@ void press(shared::ListProcedure& list, rt::EventKind kind, int control)
     list.handle(rt::Event { kind, control });
 }
 
-int pageRows()
+// The rows of a page of each list, as the list shows them, so that each plain side reads as
+// many. Measured once, before any benchmark runs a list (a list cannot open inside another).
+struct PageRows {
+    int upline = 0, sponsor = 0, level = 0;
+};
+
+const PageRows& pageRows()
 {
-    static int rows = 0;
-    if (rows == 0)
-        bench_support::insideList(
-            folder(), genealogy::uplineListDefinition(), [](shared::ListProcedure& l) { rows = l.page().size(); });
+    static const PageRows rows = [] {
+        PageRows r;
+        auto measure = [](shared::ListDef def, int& into) {
+            bench_support::insideList(
+                folder(), std::move(def), [&into](shared::ListProcedure& l) { into = l.page().size(); });
+        };
+        measure(genealogy::uplineListDefinition(), r.upline);
+        measure(genealogy::sponsorListDefinition(), r.sponsor);
+        measure(genealogy::levelListDefinition(), r.level);
+        return r;
+    }();
     return rows;
 }
 
@@ -162,7 +175,7 @@ void bindText(sqlite3_stmt* st, int n, const QString& text)
 
 void Upline_List(benchmark::State& state)
 {
-    folder();
+    pageRows(); // the folder too, and no list opened inside the running one
     bench_support::insideList(folder(), genealogy::uplineListDefinition(), [&](shared::ListProcedure& list) {
         const shared::ListOrderDef& order = list.def().orders.front();
         for (auto _ : state)
@@ -179,7 +192,7 @@ void Upline_Plain(benchmark::State& state)
     Plain plain;
     sqlite3_stmt* page = plain.prepare("SELECT recno, LASTNAME, FIRSTNAME, LEVEL FROM MAIL WHERE LASTNAME >= ? "
                                        "COLLATE KEYTEXT ORDER BY LASTNAME COLLATE KEYTEXT, recno LIMIT ?");
-    const int rows = pageRows();
+    const int rows = pageRows().upline;
     for (auto _ : state)
         for (const QString& name : tree().upline) {
             bindText(page, 1, name);
@@ -193,12 +206,12 @@ void Upline_Plain(benchmark::State& state)
 
 int sponsorPages()
 {
-    return tree().recruits / std::max(1, pageRows()) + 1;
+    return tree().recruits / std::max(1, pageRows().sponsor) + 1;
 }
 
 void SponsorPages_List(benchmark::State& state)
 {
-    folder();
+    pageRows(); // the folder too, and no list opened inside the running one
     bench_support::insideList(folder(), genealogy::sponsorListDefinition(), [&](shared::ListProcedure& list) {
         const shared::ListOrderDef& order = list.def().orders.front();
         for (auto _ : state) {
@@ -223,7 +236,7 @@ void SponsorPages_Plain(benchmark::State& state)
     sqlite3_stmt* after = plain.prepare((QByteArray(columns)
         + "SPONSOR = ?1 COLLATE KEYTEXT AND recno > ?2 ORDER BY SPONSOR COLLATE KEYTEXT, recno LIMIT ?3")
                                             .constData());
-    const int rows = pageRows();
+    const int rows = pageRows().sponsor;
     for (auto _ : state) {
         bindText(first, 1, tree().topSponsor);
         sqlite3_bind_int(first, 2, rows);
@@ -247,7 +260,7 @@ void SponsorPages_Plain(benchmark::State& state)
 
 void LevelOpen_List(benchmark::State& state)
 {
-    folder();
+    pageRows(); // the folder too, and no list opened inside the running one
     bench_support::insideList(folder(), genealogy::levelListDefinition(), [&](shared::ListProcedure& list) {
         const shared::ListOrderDef& order = list.def().orders.front();
         for (auto _ : state) {
@@ -273,7 +286,7 @@ void LevelOpen_Plain(benchmark::State& state)
     sqlite3_stmt* last = plain.prepare(
         "SELECT LEVEL FROM MAIL WHERE (\"LEVEL\" <> 0 OR \"SPONSOR\" <> '' OR \"DATE\" <> 0) AND LEVEL <> 0 "
         "ORDER BY LEVEL DESC, SPONSOR COLLATE KEYTEXT DESC, DATE DESC, recno DESC LIMIT 1");
-    const int rows = pageRows();
+    const int rows = pageRows().level;
     for (auto _ : state) {
         sqlite3_bind_int(below, 1, rows);
         const int left = rows - int(bench_support::readAll(below).size());
