@@ -23,8 +23,18 @@ bool atOrAfter(const rt::Value& stop, const rt::Value& key)
 
 } // namespace
 
+bool ThumbStopTable::drawnFrom(Limits limits)
+{
+    if (!stops_.empty() && drawnFrom_ == limits)
+        return true;
+    drawnFrom_ = std::move(limits);
+    return false;
+}
+
 void ThumbStopTable::prepareText(const QString& high, const QString& low, int width, std::uint8_t classes)
 {
+    if (drawnFrom({ high, low, width, classes }))
+        return;
     const TextThumbStops drawn(high, low, width, classes);
     stops_.clear();
     stops_.reserve(ThumbStopCount);
@@ -34,6 +44,8 @@ void ThumbStopTable::prepareText(const QString& high, const QString& low, int wi
 
 void ThumbStopTable::prepareNumbers(const rt::Decimal& high, const rt::Decimal& low, int places)
 {
+    if (drawnFrom({ high, low, places, 0 }))
+        return;
     PrepareNumberThumbStops(high.toDouble(), low.toDouble());
     stops_.clear();
     stops_.reserve(ThumbStopCount);

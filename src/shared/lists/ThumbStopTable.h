@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace shared {
@@ -16,7 +17,11 @@ public:
     void prepareText(const QString& high, const QString& low, int width, std::uint8_t classes);
     // The 100 number stops, each rounded to `places`.
     void prepareNumbers(const rt::Decimal& high, const rt::Decimal& low, int places);
-    void clear() { stops_.clear(); }
+    void clear()
+    {
+        stops_.clear();
+        drawnFrom_.reset();
+    }
     bool empty() const { return stops_.empty(); }
 
     // Stop i, from 1 to 100.
@@ -27,7 +32,17 @@ public:
     int positionOf(const rt::Value& key) const;
 
 private:
+    // What the stops were drawn from: the same limits draw the same stops, so a list that
+    // prepares them again after each refresh draws them once.
+    struct Limits {
+        rt::Value high, low;
+        int width = 0;
+        std::uint8_t classes = 0;
+        bool operator==(const Limits&) const = default;
+    };
+    bool drawnFrom(Limits limits);
     std::vector<rt::Value> stops_;
+    std::optional<Limits> drawnFrom_;
 };
 
 } // namespace shared
