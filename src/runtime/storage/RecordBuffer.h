@@ -59,6 +59,8 @@ public:
 
     // One field, or one memo, as `from` (a buffer of the same file) holds it.
     void copyField(int field, const RecordBuffer& from) { slots_[field] = from.slots_[field]; }
+    // The same, where `from` is read no more before it is filled again: no copy to share.
+    void swapField(int field, RecordBuffer& from) { std::swap(slots_[field], from.slots_[field]); }
     void copyMemo(int number, const RecordBuffer& from)
     {
         const std::size_t at = decl_->fields.size() + std::size_t(number) - 1;

@@ -252,10 +252,11 @@ Sequence::Result Sequence::read(bool forward, RecordBuffer& into, std::int64_t& 
         if (filled_ == 0)
             return Result::End;
     }
+    // A row taken is not read again: the next fetch fills it anew.
     Row& row = rows_[next_++];
     if (columns_)
         for (int f : columns_->fields)
-            into.copyField(f, row.record);
+            into.swapField(f, row.record);
     else
         std::swap(into, row.record);
     recno = row.recno;

@@ -93,6 +93,14 @@ void ListProcedure::tagEveryRecord(bool tag)
         return;
     {
         rt::BusyCursor busy;
+        // The walk takes nothing of a record but its first field (the tag's value), so it
+        // reads no more than that, the key's and the filter's fields; the page filled after
+        // reads the list's fields again, leaving the buffer as a walk of whole rows would.
+        // A list of tagged records only keeps reading them all: an untagging walk may leave
+        // its page empty, with nothing read after to fill the buffer.
+        const bool narrow = !TaggedOnlyFilter;
+        if (narrow)
+            source_.setFieldsRead({ 0 });
         ResetSequence();
         TagBatch tags(def_.tagTable, tag ? TagBatch::Mode::Set : TagBatch::Mode::Clear);
         // A time slice of records between two yields; the tags go out in a few large
@@ -108,6 +116,8 @@ void ListProcedure::tagEveryRecord(bool tag)
         }
         tags.flush();
         tagsChanged();
+        if (narrow)
+            source_.setFieldsRead(fieldsRead());
         ResetSequence(); // a list of tagged records only looks them up again
         FillPage();
     }
