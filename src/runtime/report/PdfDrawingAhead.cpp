@@ -68,6 +68,16 @@ QIODevice* PdfDrawingAhead::finish(int copies)
 
 void PdfDrawingAhead::run()
 {
+    // A failure here is not the report's: the printer draws the pages at the end instead.
+    try {
+        draw();
+    } catch (...) {
+        drawn_ = false;
+    }
+}
+
+void PdfDrawingAhead::draw()
+{
     QPdfWriter writer(&file_);
     PdfPrinter::setUp(writer);
     PagePrinting printing(writer, fonts_, printerPaper_);
@@ -99,7 +109,8 @@ void PdfDrawingAhead::run()
             if (!(ok = printing.print(*page)))
                 break;
     ok = printing.end() && ok;
-    file_.flush();
+    // The PDF engine does not report a failed write of its own: a full disk shows here.
+    ok = file_.flush() && ok && file_.error() == QFileDevice::NoError;
     drawn_ = ok;
 }
 

@@ -46,6 +46,7 @@ private:
     };
 
     void run();
+    void draw();
 
     const PdfPrinter* printer_; // only compared: the printer may be gone by the end
     QTemporaryFile file_;

@@ -107,12 +107,22 @@ std::int64_t DataFile::deleteEach(KeyRef key, const std::vector<RecordBuffer>& k
     }
     if (!writable(st))
         return 0;
+    // Also when a later group fails: the records of the groups before are gone, and no
+    // sequence may deliver them from what it read ahead.
+    auto settle = [&] {
+        st.dropCurrent();
+        st.blobSource = 0;
+        if (gone > 0)
+            st.invalidateSequences();
+    };
     std::size_t next = 0;
     while (next < keys.size()) {
         const std::size_t rows = groupSize(st, keys.size() - next, k.parts.size());
         SqlStatement* s = st.statement(Sql::DeleteByKeyValues, manyRowsStatement(key.index, int(rows)));
-        if (!s)
+        if (!s) {
+            settle();
             return gone;
+        }
         std::vector<QByteArray> keep;
         int p = 1;
         for (std::size_t i = next; i < next + rows; ++i)
@@ -121,15 +131,13 @@ std::int64_t DataFile::deleteEach(KeyRef key, const std::vector<RecordBuffer>& k
         s->reset();
         if (rc != SQLITE_DONE) {
             st.fail(rc);
+            settle();
             return gone;
         }
         gone += sqlite3_changes64(st.db.get());
         next += rows;
     }
-    st.dropCurrent();
-    st.blobSource = 0;
-    if (gone > 0)
-        st.invalidateSequences();
+    settle();
     clearError();
     return gone;
 }
