@@ -4,6 +4,7 @@
 #include "runtime/storage/ErrorState.h"
 #include "runtime/storage/FaultInjection.h"
 #include "runtime/storage/FileState.h"
+#include "runtime/storage/ViewOpening.h"
 #include "runtime/values/FixedString.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ RecordSetView::~RecordSetView() = default;
 
 void RecordSetView::setOrder(KeyRef key)
 {
-    key_ = key.file == file_ && key.index >= 0 && key.index < int(file_->decl().keys.size()) ? key.index : -1;
+    key_ = viewKeyIndex(*file_, key);
 }
 
 void RecordSetView::setOrder()
@@ -64,19 +65,9 @@ void RecordSetView::setRecords(std::vector<RecordNumber> numbers)
 bool RecordSetView::open()
 {
     close();
-    FileState& st = file_->state();
-    if (!st.open) {
-        setError(FileNotOpen);
+    if (!openViewFilter(*file_, filterText_, filter_))
         return false;
-    }
-    if (!isBlank(filterText_)) {
-        auto compiled = Expression::compile(filterText_, threadBindings());
-        if (!compiled) {
-            setError(InvalidFilterExpression);
-            return false;
-        }
-        filter_ = std::make_unique<Expression>(std::move(*compiled));
-    }
+    FileState& st = file_->state();
     scan_ = SqlStatement();
     connection_ = st.db.get();
     writesSeen_ = st.writes;

@@ -4,6 +4,7 @@
 #include "runtime/storage/ErrorState.h"
 #include "runtime/storage/FaultInjection.h"
 #include "runtime/storage/FileState.h"
+#include "runtime/storage/ViewOpening.h"
 #include "runtime/storage/Position.h"
 #include "runtime/storage/Sequence.h"
 #include "runtime/values/FixedString.h"
@@ -25,8 +26,7 @@ View::~View() = default;
 void View::setOrder(KeyRef key)
 {
     // A key of another file leaves the view in record order.
-    const int k
-        = key.file == file_ && key.index >= 0 && key.index < int(file_->decl().keys.size()) ? key.index : -1;
+    const int k = viewKeyIndex(*file_, key);
     if (k != key_)
         read_ = passed_ = 0;
     key_ = k;
@@ -110,19 +110,9 @@ std::vector<int> View::testedFields() const
 bool View::open()
 {
     close();
-    FileState& st = file_->state();
-    if (!st.open) {
-        setError(FileNotOpen);
+    if (!openViewFilter(*file_, filterText_, filter_))
         return false;
-    }
-    if (!isBlank(filterText_)) {
-        auto compiled = Expression::compile(filterText_, threadBindings());
-        if (!compiled) {
-            setError(InvalidFilterExpression);
-            return false;
-        }
-        filter_ = std::make_unique<Expression>(std::move(*compiled));
-    }
+    FileState& st = file_->state();
     chooseColumns();
     // Reading some fields, the filter is tested as the seek reads, on its own fields alone:
     // a record it turns down costs no more. A view that seeks past a refused run tests here.

@@ -163,21 +163,21 @@ void ReportProcedure::scan()
 
 void ReportProcedure::onOpenWindow()
 {
+    // Either view reads in the report's order under its filter.
+    auto choose = [this](auto& view) {
+        if (def_.order)
+            view.setOrder(*def_.order);
+        else
+            view.setOrder();
+        view.setFilter(def_.filter);
+    };
     bool opened = false;
     if (readsTaggedAlone_) {
-        if (def_.order)
-            taggedView_.setOrder(*def_.order);
-        else
-            taggedView_.setOrder();
-        taggedView_.setFilter(def_.filter);
+        choose(taggedView_);
         taggedView_.setRecords({ tagged_.pointers().begin(), tagged_.pointers().end() });
         opened = taggedView_.open();
     } else {
-        if (def_.order)
-            view_.setOrder(*def_.order);
-        else
-            view_.setOrder();
-        view_.setFilter(def_.filter);
+        choose(view_);
         opened = view_.open();
     }
     // Scanning without the filter would print records the report must not print.
