@@ -41,6 +41,25 @@ std::optional<Expression> Expression::compile(const QString& text, const Binding
     return Expression(text, std::make_shared<const expr::Node>(std::move(*root)), std::move(used));
 }
 
+namespace {
+
+bool allBound(const expr::Node& node)
+{
+    if (node.kind == expr::Node::Kind::Name && !(node.slot && node.slot->getter))
+        return false;
+    for (const expr::Node& operand : node.operands)
+        if (!allBound(operand))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool Expression::namesStillBound() const
+{
+    return allBound(*root_);
+}
+
 Value Expression::evaluate() const
 {
     return expr::evaluate(*root_);

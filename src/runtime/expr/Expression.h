@@ -40,6 +40,9 @@ public:
     // Every name the text uses, as written (the functions' among them): a reader that
     // decodes only some fields of a record learns from it which ones a test reads.
     const std::vector<QString>& names() const { return names_; }
+    // Whether every name it resolved is still bound: it is then what compiling its text again
+    // against the same table would give (a name once bound keeps its place in the table).
+    bool namesStillBound() const;
 
     // Bounds on what compile accepts.
     static constexpr int maxLength = 4096;

@@ -14,6 +14,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace rt {
@@ -116,6 +117,18 @@ public:
     // record is current afterwards. 33 when the key has no entry, 35 for a key of another file.
     bool firstOfKey(KeyRef key, RecordBuffer& into);
     bool lastOfKey(KeyRef key, RecordBuffer& into);
+    // A mark of what the file holds now, taken with one short read of the file: two equal
+    // marks mean that nothing changed the file between them (this thread, another one or
+    // another station), so what was read from it at the first still stands. Marks of two
+    // opens of the file never compare equal. Nullopt, with the error state set, when the
+    // file is not open or cannot be read.
+    struct ContentMark {
+        std::uint64_t open = 0; // which open of the file on this thread
+        std::int64_t committedElsewhere = 0; // changes other connections committed, as counted here
+        std::uint64_t writtenHere = 0; // this thread's writes
+        bool operator==(const ContentMark&) const = default;
+    };
+    std::optional<ContentMark> contentMark();
 
     // --- the file's own sequence ---------------------------------------------------------
     bool setOrder(KeyRef key); // first entry of the key (PREVIOUS then reads the last)

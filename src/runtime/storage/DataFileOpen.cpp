@@ -173,6 +173,7 @@ bool DataFile::open(int access)
     }
     st.db.setBusyTimeout(FileState::defaultBusyMs);
     st.open = true;
+    ++st.opens;
     st.dropCurrent();
     bindNames();
     return succeed();

@@ -144,6 +144,7 @@ bool FileState::reuseParked(const QString& path, bool readOnlyAccess)
         return false;
     }
     open = true;
+    ++opens;
     dropCurrent();
     return true;
 }
@@ -241,6 +242,9 @@ SqlStatement* FileState::statement(Sql kind, int which)
         break;
     case Sql::LastOfKey:
         sql = schema.keyEnd(which, true);
+        break;
+    case Sql::DataVersion:
+        sql = QStringLiteral("PRAGMA data_version");
         break;
     }
     return prepared(id, sql);

@@ -38,6 +38,7 @@ enum class Sql {
     UpdateBlob,
     FirstOfKey, // per key: its key columns only
     LastOfKey,
+    DataVersion, // the count of changes committed by other connections
     CountKeyPrefix, // per key and number of parts: keyPrefixStatement
     DeleteFirstOfKeyPrefix, // the same
     InsertRows, // per number of records
@@ -69,6 +70,7 @@ public:
     SqlConnection db;
 
     bool open = false;
+    std::uint64_t opens = 0; // counts this thread's opens of the file
     bool readOnly = false;
     int recoverSeconds = 0; // from "Recover=<n>": the next open waits that long for a lock
 

@@ -135,9 +135,8 @@ bool View::open()
 
 void View::close()
 {
-    // The sequence stays for the next open in the same order: a list opens its view again
-    // for every move.
-    filter_.reset();
+    // The sequence and the compiled filter stay for the next open in the same order: a list
+    // opens its view again for every move.
     open_ = false;
 }
 

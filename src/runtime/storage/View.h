@@ -38,6 +38,9 @@ public:
     // buffer staying as it was, and leaves no record current: read the record whole (by its
     // position) before it is written. Too many columns cost a list most of each page.
     void setFieldsRead(std::vector<int> fields);
+    // The fields a read puts into the buffer, as chosen at the last open; empty when reads
+    // take whole records (and make them current).
+    const std::vector<int>& fieldsRead() const { return columns_.fields; }
 
     // Starts at the first record of the order. A filter that does not compile fails with
     // InvalidFilterExpression and leaves the view closed.

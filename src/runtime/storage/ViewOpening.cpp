@@ -14,11 +14,15 @@ int viewKeyIndex(const DataFile& file, KeyRef key)
 
 bool openViewFilter(DataFile& file, const QString& filterText, std::unique_ptr<Expression>& filter)
 {
-    filter.reset();
     if (!file.state().open) {
+        filter.reset();
         setError(FileNotOpen);
         return false;
     }
+    // A view opened again and again with one filter compiles it once.
+    if (filter && !isBlank(filterText) && filter->text() == filterText && filter->namesStillBound())
+        return true;
+    filter.reset();
     if (!isBlank(filterText)) {
         auto compiled = Expression::compile(filterText, threadBindings());
         if (!compiled) {

@@ -15,7 +15,8 @@ class Expression;
 int viewKeyIndex(const DataFile& file, KeyRef key);
 
 // The file open and the filter compiled against the names the thread has bound (none when
-// blank). False with FileNotOpen or InvalidFilterExpression set, and no filter, otherwise.
+// blank); a filter already compiled from the same text stays when its names are still bound.
+// False with FileNotOpen or InvalidFilterExpression set, and no filter, otherwise.
 bool openViewFilter(DataFile& file, const QString& filterText, std::unique_ptr<Expression>& filter);
 
 } // namespace rt

@@ -350,7 +350,7 @@ int ListControl::rowsThatFit() const
     if (!header->isHidden())
         room -= headerHeight();
     if (needsHorizontalBar())
-        room -= view_->horizontalScrollBar()->sizeHint().height();
+        room -= bars().horizontalHeight;
     return std::max(1, room / rowHeight);
 }
 
@@ -370,11 +370,20 @@ int ListControl::headerHeight() const
 int ListControl::columnRoom() const
 {
     int room = width() - 2 * view_->frameWidth();
-    if (pageAtATime_)
-        room -= thumb_->sizeHint().width();
-    else
-        room -= view_->verticalScrollBar()->sizeHint().width();
+    room -= pageAtATime_ ? bars().thumbWidth : bars().verticalWidth;
     return room;
+}
+
+const decltype(ListControl::bars_)& ListControl::bars() const
+{
+    if (bars_.style != view_->style() || bars_.thumbStyle != thumb_->style()) {
+        bars_.style = view_->style();
+        bars_.thumbStyle = thumb_->style();
+        bars_.horizontalHeight = view_->horizontalScrollBar()->sizeHint().height();
+        bars_.verticalWidth = view_->verticalScrollBar()->sizeHint().width();
+        bars_.thumbWidth = thumb_->sizeHint().width();
+    }
+    return bars_;
 }
 
 int ListControl::columnsWidth() const

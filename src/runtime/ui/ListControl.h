@@ -83,6 +83,16 @@ private:
         QFont font;
         const QStyle* style = nullptr;
     } header_;
+    // The scroll bars' thickness for the style they were measured in: asked for at every
+    // page, and only the style changes it.
+    mutable struct {
+        const QStyle* style = nullptr; // the view's
+        const QStyle* thumbStyle = nullptr;
+        int horizontalHeight = 0;
+        int verticalWidth = 0;
+        int thumbWidth = 0;
+    } bars_;
+    const decltype(bars_)& bars() const;
 };
 
 } // namespace rt

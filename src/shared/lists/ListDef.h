@@ -106,7 +106,8 @@ struct ListDef {
     // shows tag marks.
     std::vector<rt::FieldRef> columns;
     // What a column shows for its field's value where that is not the value itself (the name
-    // of a code); empty: the value.
+    // of a code); empty: the value. It depends on its arguments alone: a row shown again with
+    // the same values shows the same texts.
     std::function<rt::Value(std::size_t column, const rt::Value& value)> shown;
     // Further fields of the page row, kept and put back with the row but not shown.
     std::vector<rt::FieldRef> carried;

@@ -2,6 +2,7 @@
 // thumb and its stop tables.
 #include "shared/lists/ListProcedure.h"
 
+#include "runtime/expr/Expression.h"
 #include "runtime/storage/Declaration.h"
 #include "runtime/storage/ErrorState.h"
 #include "runtime/values/FixedString.h"
@@ -117,14 +118,37 @@ void ListProcedure::PrepareStops()
     if (ListOrder == 0 || closing_)
         return;
     const ListOrderDef& o = currentOrder();
-    ThumbStopTable& stops = ThumbStops[std::size_t(orderIndex(ListOrder))];
+    const std::size_t i = std::size_t(orderIndex(ListOrder));
+    ThumbStopTable& stops = ThumbStops[i];
     if (o.stops == StopKind::None) {
         stops.clear();
         return;
     }
     quickScan(true);
-    const auto high = stopLimit(o, true);
-    const auto low = high ? stopLimit(o, false) : std::nullopt;
+    // The limits are read again only when the file may have changed since they were read.
+    std::optional<rt::DataFile::ContentMark> mark;
+    if (stopEndsCanBeKept(o)) {
+        mark = def_.file->contentMark();
+        if (!mark)
+            rt::clearError(); // the reads below meet the fault, if it lasts
+    }
+    std::optional<StopEnds>& kept = stopEnds_[i];
+    std::optional<rt::Value> high, low;
+    if (mark && kept && kept->mark == *mark) {
+        high = kept->high;
+        low = kept->low;
+        rt::RecordBuffer& buffer = def_.file->buffer();
+        for (int f : kept->fields)
+            buffer.copyField(f, kept->after);
+    } else {
+        kept.reset();
+        high = stopLimit(o, true);
+        low = high ? stopLimit(o, false) : std::nullopt;
+        // Read from records, not left as the buffer held them by an empty order.
+        if (mark && high && low && !PageQueue_.empty() && source_.isOpen())
+            kept = StopEnds { *mark, *high, *low,
+                limitsFromKey(o) ? std::vector<int>() : source_.fieldsReadByView(), def_.file->buffer() };
+    }
     quickScan(false);
     if (!high || !low)
         return;
@@ -144,16 +168,43 @@ void ListProcedure::PrepareStops()
     }
 }
 
+// Whether the limits read for the order depend on nothing but the list's file: not on the
+// tags, nor on a name outside the file that the filter reads, nor on a function of it (the
+// day). The reads must leave only some fields in the buffer, which can be put back.
+bool ListProcedure::stopEndsCanBeKept(const ListOrderDef& o)
+{
+    if (TaggedOnlyFilter || o.keyField.file != def_.file)
+        return false;
+    std::optional<bool>& fileOnly = filterReadsFileOnly_[std::size_t(orderIndex(o.number))];
+    if (!fileOnly) {
+        fileOnly = true;
+        if (!rt::isBlank(o.filter)) {
+            const auto filter = rt::Expression::compile(o.filter, rt::threadBindings());
+            if (!filter)
+                return false; // asked again: the names may be bound later
+            for (const QString& name : filter->names())
+                if (def_.file->decl().fieldIndex(name) < 0)
+                    fileOnly = false;
+        }
+    }
+    // Read from the key's index the limits leave the buffer alone; read through the view,
+    // only the fields it read.
+    return *fileOnly && (limitsFromKey(o) || !source_.fieldsReadByView().empty());
+}
+
+// When the list shows every record of the key, the key's own ends are the limits: read
+// from the index alone, without walking the view or decoding records.
+bool ListProcedure::limitsFromKey(const ListOrderDef& o) const
+{
+    return rt::isBlank(o.filter) && !TaggedOnlyFilter && source_.isOpen() && o.keyField.file == def_.file
+        && !o.key.decl().parts.empty() && o.key.decl().parts.front().field == o.keyField.index;
+}
+
 // The key value of the last (or first) record the list shows; an empty order leaves the
 // limit as the buffer holds it.
 std::optional<rt::Value> ListProcedure::stopLimit(const ListOrderDef& o, bool last)
 {
-    // When the list shows every record of the key, the key's own ends are the limits: read
-    // from the index alone, without walking the view or decoding records.
-    const bool showsWholeKey = rt::isBlank(o.filter) && !TaggedOnlyFilter && source_.isOpen()
-        && o.keyField.file == def_.file && !o.key.decl().parts.empty()
-        && o.key.decl().parts.front().field == o.keyField.index;
-    if (showsWholeKey) {
+    if (limitsFromKey(o)) {
         rt::RecordBuffer end(def_.file->decl());
         if (last ? def_.file->lastOfKey(o.key, end) : def_.file->firstOfKey(o.key, end))
             return end.value(o.keyField.index);

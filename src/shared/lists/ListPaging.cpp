@@ -236,19 +236,35 @@ void ListProcedure::showPage()
 {
     std::vector<QStringList> rows;
     rows.reserve(std::size_t(PageQueue_.size()));
-    const std::size_t first = def_.showsTagMarks ? 1 : 0;
-    for (int n = 1; n <= PageQueue_.size(); ++n) {
-        const PageRow& r = PageQueue_.row(n);
-        QStringList cells;
-        if (def_.showsTagMarks)
-            cells << pictures_[0].format(r.mark);
-        for (std::size_t i = 0; i < def_.columns.size(); ++i)
-            cells << pictures_[first + i].format(def_.shown ? def_.shown(i, r.fields[i]) : r.fields[i]);
-        rows.push_back(std::move(cells));
-    }
+    for (int n = 1; n <= PageQueue_.size(); ++n)
+        rows.push_back(cellsOf(PageQueue_.row(n)));
+    shown_.clear();
+    for (int n = 1; n <= PageQueue_.size(); ++n)
+        shown_.push_back({ PageQueue_.row(n), rows[std::size_t(n - 1)] });
     rt::Window& w = window();
     w.setRows(def_.list, std::move(rows));
     w.setChoice(def_.list, SelectedRow);
+}
+
+// The texts of a row: those it was shown with when it is on the list control with the same
+// values (a page shown again, or moved by a few rows), else formatted anew.
+QStringList ListProcedure::cellsOf(const PageRow& r)
+{
+    const std::size_t n = shown_.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const ShownRow& s = shown_[(shownHint_ + k) % n];
+        if (s.row.RowPosition == r.RowPosition && s.row.fields == r.fields && s.row.mark == r.mark) {
+            shownHint_ = (shownHint_ + k + 1) % n;
+            return s.cells;
+        }
+    }
+    QStringList cells;
+    const std::size_t first = def_.showsTagMarks ? 1 : 0;
+    if (def_.showsTagMarks)
+        cells << pictures_[0].format(r.mark);
+    for (std::size_t i = 0; i < def_.columns.size(); ++i)
+        cells << pictures_[first + i].format(def_.shown ? def_.shown(i, r.fields[i]) : r.fields[i]);
+    return cells;
 }
 
 void ListProcedure::enableRowControls(bool enabled)

@@ -57,6 +57,8 @@ ListProcedure::ListProcedure(ListDef def)
     LocatorText.assign(def_.orders.size(), QString());
     LocatorLength.assign(def_.orders.size(), 0);
     ThumbStops.resize(def_.orders.size());
+    stopEnds_.resize(def_.orders.size());
+    filterReadsFileOnly_.resize(def_.orders.size());
     ToolbarTargets_
         = { def_.list, def_.buttons.insert, def_.buttons.change, def_.buttons.remove, def_.buttons.select };
     source_.setFieldsRead(fieldsRead());

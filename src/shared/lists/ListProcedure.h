@@ -80,6 +80,7 @@ private:
     int FetchRows(Direction direction, int count, bool keep = true, int expected = 0);
     void move(rt::EventKind kind);
     void showPage();
+    QStringList cellsOf(const PageRow& row);
     void enableRowControls(bool enabled);
     void RecordToRow(PageRow& row);
     void RowToRecord(int row);
@@ -96,6 +97,8 @@ private:
     void endTypedLocator();
     void onThumbReleased();
     std::optional<rt::Value> stopLimit(const ListOrderDef& order, bool last);
+    bool stopEndsCanBeKept(const ListOrderDef& order);
+    bool limitsFromKey(const ListOrderDef& order) const;
     void setThumbAfterMove(bool reachedStart, bool reachedEnd);
 
     // buttons
@@ -134,6 +137,17 @@ private:
     std::vector<std::uint8_t> LocatorLength;
     std::uint8_t ThumbPosition = 0;
     std::vector<ThumbStopTable> ThumbStops;
+    // An order's stop limits as last read, with the mark the file had just before: while
+    // the file's mark stays the same the reads would find them again, and leave the buffer
+    // as they left it (the fields the view read, of the first record).
+    struct StopEnds {
+        rt::DataFile::ContentMark mark;
+        rt::Value high, low;
+        std::vector<int> fields;
+        rt::RecordBuffer after;
+    };
+    std::vector<std::optional<StopEnds>> stopEnds_; // per order
+    std::vector<std::optional<bool>> filterReadsFileOnly_; // per order, once known
     std::uint8_t TaggedOnlyFilter = 0;
     std::uint8_t ResetMode = 0;
     std::uint8_t LocateMode = 0;
@@ -150,6 +164,15 @@ private:
         bool forward = true;
         QString position;
     } atEdge_;
+
+    // The rows the list control shows, as they were read and as they were formatted: a row
+    // shown again with the same values keeps its texts.
+    struct ShownRow {
+        PageRow row;
+        QStringList cells;
+    };
+    std::vector<ShownRow> shown_;
+    std::size_t shownHint_ = 0; // where the next row is looked for among them
 
     // The tags of the list's table, read once per rebuild; per row from the tag file when
     // the table holds too many to keep.

@@ -30,6 +30,8 @@ public:
     // The fields of the file the list reads of a record (View::setFieldsRead): a record read
     // through the view leaves those in the buffer, no record current.
     void setFieldsRead(std::vector<int> fields) { view_.setFieldsRead(std::move(fields)); }
+    // What a read through the view puts into the buffer (View::fieldsRead).
+    const std::vector<int>& fieldsReadByView() const { return view_.fieldsRead(); }
     // Only records tagged in that table (0: every record).
     void setTaggedOnly(TagTableNumber table);
     // Tags were set or cleared: the tagged records are looked up again at the next open.

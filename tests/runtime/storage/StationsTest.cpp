@@ -6,6 +6,9 @@
 #include "runtime/threads/RuntimeThread.h"
 
 #include <QProcess>
+#include <functional>
+#include <utility>
+#include <vector>
 
 using namespace people;
 
@@ -165,6 +168,56 @@ TEST_F(StationsTest, ATransactionWaitsForAnotherProcessesLockThenGivesUp)
     EXPECT_EQ(holder.exitCode(), 0);
     ASSERT_TRUE(rt::beginTransaction(people, 1));
     EXPECT_TRUE(rt::commitTransaction());
+}
+
+// A content mark stays while nothing writes the file and moves with every write, whoever
+// makes it: this thread, another thread of the program, another station; a new open of the
+// file never gives an earlier open's mark.
+TEST_F(StationsTest, AContentMarkMovesWithEveryWriteWhoeverMakesIt)
+{
+    const rt::RecordNumber n = add(QStringLiteral("Ann"), QStringLiteral("Oslo"));
+    rt::RuntimeThread other(8);
+    const std::vector<std::pair<const char*, std::function<void()>>> writers {
+        { "this thread", [&] {
+             ASSERT_TRUE(people.get(n));
+             people.buffer().set(CITY, u"Mine");
+             ASSERT_TRUE(people.rewrite());
+         } },
+        { "another thread", [&] {
+             onThread(other, [&] {
+                 ASSERT_TRUE(people.open());
+                 ASSERT_TRUE(people.get(n));
+                 people.buffer().set(CITY, u"Ours");
+                 ASSERT_TRUE(people.rewrite());
+                 ASSERT_TRUE(people.close());
+             });
+         } },
+        { "another station", [&] {
+             ASSERT_EQ(runStation({ QStringLiteral("rewrite"), dir.path(), QString::number(n),
+                           QStringLiteral("Theirs") }),
+                 0);
+         } },
+        { "a reopen", [&] {
+             ASSERT_TRUE(people.close());
+             ASSERT_TRUE(people.open());
+         } },
+    };
+    for (const auto& [who, write] : writers) {
+        SCOPED_TRACE(who);
+        const auto before = people.contentMark();
+        ASSERT_TRUE(before);
+        ASSERT_TRUE(people.get(n)); // reading changes nothing
+        EXPECT_EQ(people.contentMark(), before);
+        write();
+        const auto after = people.contentMark();
+        ASSERT_TRUE(after);
+        EXPECT_NE(after, before);
+    }
+    other.clearLocals();
+
+    ASSERT_TRUE(people.close());
+    EXPECT_FALSE(people.contentMark());
+    EXPECT_EQ(rt::errorCode(), rt::FileNotOpen);
 }
 
 } // namespace

@@ -254,6 +254,29 @@ TEST_F(ViewTest, AFilterThatDoesNotCompileLeavesTheViewClosed)
     }
 }
 
+// A view opened again keeps its compiled filter only while that is what compiling it again
+// would give: a name bound anew reads its new value, a name no longer bound fails the open.
+TEST_F(ViewTest, AFilterOpenedAgainReadsTheNamesAsTheyAreBoundNow)
+{
+    rt::Bindings& names = rt::threadBindings();
+    QString wanted = QStringLiteral("Rome");
+    names.bind(QStringLiteral("LOC:CITY"), [&] { return rt::Value(wanted); });
+    rt::View v(people);
+    v.setOrder(key(KEYNAME));
+    v.setFilter(QStringLiteral("peo:city = loc:city"));
+    ASSERT_TRUE(v.open());
+    EXPECT_EQ(read(v), (Names { QStringLiteral("Bob") }));
+    v.close();
+    names.bind(QStringLiteral("LOC:CITY"), [] { return rt::Value(QStringLiteral("Pisa")); });
+    ASSERT_TRUE(v.open());
+    EXPECT_EQ(read(v), (Names { QStringLiteral("Dan") }));
+    v.close();
+    names.unbind(QStringLiteral("LOC:CITY"));
+    EXPECT_FALSE(v.open());
+    EXPECT_EQ(rt::errorCode(), rt::InvalidFilterExpression);
+    EXPECT_FALSE(v.isOpen());
+}
+
 TEST_F(ViewTest, MemosAreBoundForFiltersToo)
 {
     ASSERT_TRUE(people.get(2));

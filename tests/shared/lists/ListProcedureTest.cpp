@@ -5,12 +5,14 @@
 
 #include "runtime/storage/ErrorState.h"
 #include "runtime/storage/FaultInjection.h"
+#include "runtime/storage/KeyCollation.h"
 #include "runtime/ui/MessageWindow.h"
 #include "runtime/ui/WindowImpl.h"
 #include "shared/procedure/RequestCodes.h"
 
 #include <QAction>
 #include <QMenu>
+#include <sqlite3.h>
 
 namespace {
 
@@ -238,6 +240,81 @@ TEST_F(SharedList, TheFirstNameStopsSpanTheFirstAndLastNames)
         w.press("Close");
     });
 }
+
+// The stop limits are read again whenever the file may have changed since they were read:
+// another station's change and the list's own form's both move them, a refresh without a change
+// leaves them, and the buffer stands as the reads of the limits leave it. The First Name order
+// takes its limits from its key alone; with a filter it reads them through its view, which
+// leaves the first record's fields in the buffer until the new selection copies the row in.
+class SharedListStops : public ListFixture, public ::testing::WithParamInterface<bool> { };
+
+TEST_P(SharedListStops, TheLimitsFollowEveryChangeOfTheFile)
+{
+    const bool throughTheView = GetParam();
+    addContacts({ { "ADAMS", "1", {} }, { "ADELE", "2", {} }, { "ADKINS", "3", {} } });
+    formAnswer = shared::Completed;
+    QString lastNameAfterRefresh;
+    runList(
+        [&](ScriptedUser& user, WindowDriver& w) {
+            // The stops begin and end with the limits' first letters.
+            auto limits = [&] {
+                const shared::ThumbStopTable& stops = running->thumbStops();
+                return stops.empty() ? QStringList()
+                                     : QStringList { std::get<QString>(stops.stop(1)).left(3),
+                                           std::get<QString>(stops.stop(100)).left(3) };
+            };
+            auto refresh = [&] {
+                w.window().post(rt::EventKind::GainFocus);
+                user.settle();
+            };
+            const QString lastNameLeft = throughTheView ? QStringLiteral("1") : QStringLiteral("3");
+            w.pickRow(TestList, 3);
+            refresh();
+            EXPECT_EQ(limits(), QStringList({ "ADA", "ADK" }));
+            EXPECT_EQ(lastNameAfterRefresh, lastNameLeft);
+            refresh(); // nothing changed
+            EXPECT_EQ(limits(), QStringList({ "ADA", "ADK" }));
+            EXPECT_EQ(lastNameAfterRefresh, lastNameLeft);
+            EXPECT_EQ(w.contents(LastNameLocator).trimmed(), QStringLiteral("3"));
+
+            // Another station renames the last contact and changes the first one's last name:
+            // the row that stays in its place shows its new value too.
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(data::MAIL.path().toUtf8().constData(), &db), SQLITE_OK);
+            rt::registerKeyCollation(db);
+            EXPECT_EQ(sqlite3_exec(db,
+                          "UPDATE MAIL SET FIRSTNAME = 'ZED', version = version + 1 WHERE FIRSTNAME = 'ADKINS';"
+                          "UPDATE MAIL SET LASTNAME = 'One', version = version + 1 WHERE FIRSTNAME = 'ADAMS'",
+                          nullptr, nullptr, nullptr),
+                SQLITE_OK);
+            sqlite3_close(db);
+            refresh();
+            EXPECT_EQ(limits(), QStringList({ "ADA", "ZED" }));
+            EXPECT_EQ(column(w, 2), QStringList({ "One", "2", "3" }));
+
+            // The list's own form renames the first.
+            w.pickRow(TestList, 1);
+            formAction = [] {
+                data::MAI_FIRSTNAME.set(u"AARON");
+                ASSERT_TRUE(data::MAIL.rewrite());
+            };
+            w.press("&Open");
+            EXPECT_EQ(limits(), QStringList({ "AAR", "ZED" }));
+            w.press("Close");
+        },
+        0,
+        [&](shared::ListDef& def) {
+            if (throughTheView)
+                def.orders[0].filter = QStringLiteral("(MAI:LastName <> 'none')");
+            def.afterEvent = [&](shared::ListProcedure&, const rt::Event& e) {
+                if (e.kind == rt::EventKind::GainFocus)
+                    lastNameAfterRefresh = data::MAI_LASTNAME.text().trimmed();
+            };
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, SharedListStops, ::testing::Values(false, true),
+    [](const auto& info) { return info.param ? "ThroughTheView" : "FromTheKey"; });
 
 TEST_F(SharedList, SelectModeLeavesTheChosenRecord)
 {

@@ -86,6 +86,30 @@ TEST_F(SharedListTags, TagButtonsWorkAmongTheTaggedRows)
     EXPECT_EQ(shared::FirstTaggedPointer(1), 0);
 }
 
+// Showing only the tagged rows, the stops span the tagged records: a tag cleared since the
+// last refresh moves them at the next, though the contact file itself has not changed.
+TEST_F(SharedListTags, TheStopsOfTheTaggedRowsFollowTheTags)
+{
+    addNumberedContacts(40);
+    for (int record : { 4, 9, 30 })
+        shared::SetTag_(1, record, QStringLiteral("x"));
+    runList([&](ScriptedUser& user, WindowDriver& w) {
+        auto lastStop = [&] { return std::get<QString>(running->thumbStops().stop(100)).left(7); };
+        auto refresh = [&] {
+            w.window().post(rt::EventKind::GainFocus);
+            user.settle();
+        };
+        w.press("Sho&w Tagged"); // the stops stay as they were until the next refresh
+        refresh();
+        EXPECT_EQ(lastStop(), QStringLiteral("Name030"));
+        w.pickRow(TestList, 3);
+        w.press("&Untag");
+        refresh();
+        EXPECT_EQ(lastStop(), QStringLiteral("Name009"));
+        w.press("Close");
+    });
+}
+
 TEST_F(SharedListTags, ShowTaggedWithoutTagsIsEmptyAndATagOfAGoneRecordIsPassedOver)
 {
     addNumberedContacts(10);
