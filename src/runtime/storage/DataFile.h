@@ -121,7 +121,8 @@ public:
     // marks mean that nothing changed the file between them (this thread, another one or
     // another station), so what was read from it at the first still stands. Marks of two
     // opens of the file never compare equal. Nullopt, with the error state set, when the
-    // file is not open or cannot be read.
+    // file is not open or cannot be read; nullopt with no error while a read fault is queued
+    // for the file (FaultInjection.h), so that the reads a mark would spare meet it.
     struct ContentMark {
         std::uint64_t open = 0; // which open of the file on this thread
         std::int64_t committedElsewhere = 0; // changes other connections committed, as counted here

@@ -4,6 +4,7 @@
 #include "runtime/storage/DataFile.h"
 
 #include "runtime/storage/ErrorState.h"
+#include "runtime/storage/FaultInjection.h"
 #include "runtime/storage/FileState.h"
 
 namespace rt {
@@ -13,6 +14,12 @@ std::optional<DataFile::ContentMark> DataFile::contentMark()
     FileState& st = state();
     if (!st.open) {
         setError(FileNotOpen);
+        return std::nullopt;
+    }
+    // A read fault queued for the file must meet the reads it was aimed at: with no mark the
+    // reader reads them.
+    if (successesBeforeFault(diskName(), FaultPoint::Read) >= 0) {
+        clearError();
         return std::nullopt;
     }
     // SQLite counts on each connection the commits it learns of from other connections (its

@@ -376,9 +376,10 @@ int ListControl::columnRoom() const
 
 const decltype(ListControl::bars_)& ListControl::bars() const
 {
-    if (bars_.style != view_->style() || bars_.thumbStyle != thumb_->style()) {
+    if (bars_.style != view_->style() || bars_.thumbStyle != thumb_->style() || bars_.dpi != view_->logicalDpiY()) {
         bars_.style = view_->style();
         bars_.thumbStyle = thumb_->style();
+        bars_.dpi = view_->logicalDpiY();
         bars_.horizontalHeight = view_->horizontalScrollBar()->sizeHint().height();
         bars_.verticalWidth = view_->verticalScrollBar()->sizeHint().width();
         bars_.thumbWidth = thumb_->sizeHint().width();

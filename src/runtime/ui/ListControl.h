@@ -83,11 +83,12 @@ private:
         QFont font;
         const QStyle* style = nullptr;
     } header_;
-    // The scroll bars' thickness for the style they were measured in: asked for at every
-    // page, and only the style changes it.
+    // The scroll bars' thickness for the style and resolution they were measured in: asked
+    // for at every page, and only those change it.
     mutable struct {
         const QStyle* style = nullptr; // the view's
         const QStyle* thumbStyle = nullptr;
+        int dpi = 0;
         int horizontalHeight = 0;
         int verticalWidth = 0;
         int thumbWidth = 0;

@@ -142,10 +142,11 @@ void ListProcedure::PrepareStops()
             buffer.copyField(f, kept->after);
     } else {
         kept.reset();
-        high = stopLimit(o, true);
-        low = high ? stopLimit(o, false) : std::nullopt;
-        // Read from records, not left as the buffer held them by an empty order.
-        if (mark && high && low && !PageQueue_.empty() && source_.isOpen())
+        bool highRead = false, lowRead = false;
+        high = stopLimit(o, true, highRead);
+        low = high ? stopLimit(o, false, lowRead) : std::nullopt;
+        // Limits read from records, not left as the buffer held them by an empty order.
+        if (mark && high && low && highRead && lowRead)
             kept = StopEnds { *mark, *high, *low,
                 limitsFromKey(o) ? std::vector<int>() : source_.fieldsReadByView(), def_.file->buffer() };
     }
@@ -202,8 +203,9 @@ bool ListProcedure::limitsFromKey(const ListOrderDef& o) const
 
 // The key value of the last (or first) record the list shows; an empty order leaves the
 // limit as the buffer holds it.
-std::optional<rt::Value> ListProcedure::stopLimit(const ListOrderDef& o, bool last)
+std::optional<rt::Value> ListProcedure::stopLimit(const ListOrderDef& o, bool last, bool& fromRecord)
 {
+    fromRecord = true;
     if (limitsFromKey(o)) {
         rt::RecordBuffer end(def_.file->decl());
         if (last ? def_.file->lastOfKey(o.key, end) : def_.file->firstOfKey(o.key, end))
@@ -214,10 +216,9 @@ std::optional<rt::Value> ListProcedure::stopLimit(const ListOrderDef& o, bool la
         while (source_.isOpen() && (last ? source_.previous() : source_.next()))
             if (ListRecordTest() == Take)
                 return o.keyField.value();
-        if (!source_.isOpen())
-            return o.keyField.value();
     }
-    if (rt::errorCode() != rt::RecordNotAvailable) {
+    fromRecord = false;
+    if (source_.isOpen() && rt::errorCode() != rt::RecordNotAvailable) {
         readFailed();
         return std::nullopt;
     }

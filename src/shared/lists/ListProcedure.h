@@ -96,7 +96,8 @@ private:
     void setKeyFieldFromLocator(const ListOrderDef& order);
     void endTypedLocator();
     void onThumbReleased();
-    std::optional<rt::Value> stopLimit(const ListOrderDef& order, bool last);
+    // `fromRecord`: the limit is a record's, not the buffer's value left by an empty order.
+    std::optional<rt::Value> stopLimit(const ListOrderDef& order, bool last, bool& fromRecord);
     bool stopEndsCanBeKept(const ListOrderDef& order);
     bool limitsFromKey(const ListOrderDef& order) const;
     void setThumbAfterMove(bool reachedStart, bool reachedEnd);

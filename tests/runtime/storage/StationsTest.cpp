@@ -7,6 +7,7 @@
 
 #include <QProcess>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -212,6 +213,9 @@ TEST_F(StationsTest, AContentMarkMovesWithEveryWriteWhoeverMakesIt)
         const auto after = people.contentMark();
         ASSERT_TRUE(after);
         EXPECT_NE(after, before);
+        if (std::string(who) == "a reopen") { // a new connection counts SQLite's commits anew
+            EXPECT_NE(after->open, before->open);
+        }
     }
     other.clearLocals();
 

@@ -3,6 +3,7 @@
 // form calls.
 #include "shared/lists/ListFixture.h"
 
+#include "runtime/expr/Bindings.h"
 #include "runtime/storage/ErrorState.h"
 #include "runtime/storage/FaultInjection.h"
 #include "runtime/storage/KeyCollation.h"
@@ -315,6 +316,29 @@ TEST_P(SharedListStops, TheLimitsFollowEveryChangeOfTheFile)
 
 INSTANTIATE_TEST_SUITE_P(Reads, SharedListStops, ::testing::Values(false, true),
     [](const auto& info) { return info.param ? "ThroughTheView" : "FromTheKey"; });
+
+// A filter that reads a name from outside the file has its limits read at every refresh: the
+// name's value can change while the file does not.
+TEST_F(SharedList, TheLimitsOfAFilterOnAVariableAreReadAtEveryRefresh)
+{
+    addContacts({ { "ADAMS", "1", {} }, { "ADELE", "2", {} }, { "ADKINS", "3", {} } });
+    QString skipped = QStringLiteral("none");
+    runList(
+        [&](ScriptedUser& user, WindowDriver& w) {
+            auto lastStop = [&] { return std::get<QString>(running->thumbStops().stop(100)).left(3); };
+            EXPECT_EQ(lastStop(), QStringLiteral("ADK"));
+            skipped = QStringLiteral("3");
+            w.window().post(rt::EventKind::GainFocus);
+            user.settle();
+            EXPECT_EQ(lastStop(), QStringLiteral("ADE"));
+            w.press("Close");
+        },
+        0,
+        [&](shared::ListDef& def) {
+            rt::threadBindings().bind(QStringLiteral("GLO:SKIPPED"), [&] { return rt::Value(skipped); });
+            def.orders[0].filter = QStringLiteral("(MAI:LastName <> GLO:Skipped)");
+        });
+}
 
 TEST_F(SharedList, SelectModeLeavesTheChosenRecord)
 {
