@@ -130,9 +130,6 @@ public:
         bool operator==(const ContentMark&) const = default;
     };
     std::optional<ContentMark> contentMark();
-    // reget, and the file's mark as that read found it, in one look at the file; no mark
-    // when the read fails or a mark cannot be had (the read still stands).
-    bool reget(const QString& position, std::optional<ContentMark>& markAtRead);
 
     // --- the file's own sequence ---------------------------------------------------------
     bool setOrder(KeyRef key); // first entry of the key (PREVIOUS then reads the last)
@@ -182,9 +179,7 @@ public:
     bool startAt(Sequence& sequence, const QString& position);
 
 private:
-    bool readInto(FileState& st, Sql kind, int which, const std::vector<KeyCell>* cells, std::int64_t recno,
-        std::optional<ContentMark>* markAtRead = nullptr);
-    std::optional<ContentMark> markInOpenRead(FileState& st);
+    bool readInto(FileState& st, Sql kind, int which, const std::vector<KeyCell>* cells, std::int64_t recno);
     bool readKeyEnd(KeyRef key, bool last, RecordBuffer& into);
     bool regetChecked(FileState& st, int key, const QString& position);
     bool startOwn(FileState& st, int key);

@@ -16,18 +16,12 @@ std::optional<DataFile::ContentMark> DataFile::contentMark()
         setError(FileNotOpen);
         return std::nullopt;
     }
-    clearError();
-    return markInOpenRead(st);
-}
-
-// The mark, read in the read transaction open on the connection (a statement still
-// stepping) or in one of its own; the error state is set only when the file cannot be read.
-std::optional<DataFile::ContentMark> DataFile::markInOpenRead(FileState& st)
-{
     // A read fault queued for the file must meet the reads it was aimed at: with no mark the
     // reader reads them.
-    if (successesBeforeFault(diskName(), FaultPoint::Read) >= 0)
+    if (successesBeforeFault(diskName(), FaultPoint::Read) >= 0) {
+        clearError();
         return std::nullopt;
+    }
     // SQLite counts on each connection the commits it learns of from other connections (its
     // own not among them): this thread's own writes are counted apart.
     SqlStatement* s = st.statement(Sql::DataVersion);
@@ -40,6 +34,7 @@ std::optional<DataFile::ContentMark> DataFile::markInOpenRead(FileState& st)
         st.fail(rc);
         return std::nullopt;
     }
+    clearError();
     return ContentMark { st.opens, committed, st.writes };
 }
 

@@ -8,8 +8,6 @@
 #include "runtime/values/FixedString.h"
 #include "shared/procedure/StandardMessage.h"
 
-#include <utility>
-
 namespace shared {
 
 namespace {
@@ -117,8 +115,6 @@ void ListProcedure::typeOnSimpleList(const QString& typed)
 
 void ListProcedure::PrepareStops()
 {
-    // Taken by the rebuild just before, when it read the highlighted record again; never later.
-    std::optional<rt::DataFile::ContentMark> mark = std::exchange(markAtReget_, std::nullopt);
     if (ListOrder == 0 || closing_)
         return;
     const ListOrderDef& o = currentOrder();
@@ -130,9 +126,8 @@ void ListProcedure::PrepareStops()
     }
     quickScan(true);
     // The limits are read again only when the file may have changed since they were read.
-    if (!stopEndsCanBeKept(o)) {
-        mark.reset();
-    } else if (!mark) {
+    std::optional<rt::DataFile::ContentMark> mark;
+    if (stopEndsCanBeKept(o)) {
         mark = def_.file->contentMark();
         if (!mark)
             rt::clearError(); // the reads below meet the fault, if it lasts
