@@ -373,8 +373,8 @@ std::int64_t DataFile::deleteFirst(KeyRef key, int parts, std::int64_t most)
 
 // Runs a statement that yields at most the one record wanted; on success the record is in
 // the buffer and current. With `cells`, the record must still hold those key values.
-bool DataFile::readInto(
-    FileState& st, Sql kind, int which, const std::vector<KeyCell>* cells, std::int64_t recno)
+bool DataFile::readInto(FileState& st, Sql kind, int which, const std::vector<KeyCell>* cells,
+    std::int64_t recno, std::optional<ContentMark>* markAtRead)
 {
     if (!requireOpen(st))
         return false;
@@ -395,6 +395,8 @@ bool DataFile::readInto(
     RowCodec::readRow(*s, schema(), record);
     const std::int64_t gotRecno = s->columnInt(0);
     const std::int64_t version = s->columnInt(1);
+    if (markAtRead)
+        *markAtRead = markInOpenRead(st); // while the read still holds its look at the file
     s->reset();
     if (kind == Sql::SelectByRecno && cells && which >= 0
         && !RowCodec::sameKey(*cells, RowCodec::keyCells(record, decl_->keys[which])))
@@ -441,6 +443,22 @@ bool DataFile::regetChecked(FileState& st, int key, const QString& position)
 bool DataFile::reget(const QString& position)
 {
     return regetChecked(state(), -1, position);
+}
+
+bool DataFile::reget(const QString& position, std::optional<ContentMark>& markAtRead)
+{
+    markAtRead.reset();
+    FileState& st = state();
+    if (!requireOpen(st))
+        return false;
+    const auto pos = decodePosition(*decl_, position);
+    if (!pos)
+        return failWith(RecordNotFound);
+    if (!readInto(st, Sql::SelectByRecno, -1, nullptr, pos->recno, &markAtRead)) {
+        markAtRead.reset();
+        return false;
+    }
+    return true;
 }
 
 bool DataFile::reget(KeyRef key, const QString& position)

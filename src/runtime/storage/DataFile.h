@@ -127,9 +127,20 @@ public:
         std::uint64_t open = 0; // which open of the file on this thread
         std::int64_t committedElsewhere = 0; // changes other connections committed, as counted here
         std::uint64_t writtenHere = 0; // this thread's writes
-        bool operator==(const ContentMark&) const = default;
+        std::uint32_t seen = 0; // the connection's count of changes it had seen; not compared
+        bool operator==(const ContentMark& o) const
+        {
+            return open == o.open && committedElsewhere == o.committedElsewhere && writtenHere == o.writtenHere;
+        }
     };
     std::optional<ContentMark> contentMark();
+    // reget, and the file's mark as that read found it, in one look at the file; no mark
+    // when the read fails or a mark cannot be had (the read still stands).
+    bool reget(const QString& position, std::optional<ContentMark>& markAtRead);
+    // Whether every read of the file on this thread since the mark was taken found the file as
+    // the mark did (no change by anyone, as far as those reads looked); reads nothing itself.
+    // The mark then stands for what the latest of those reads saw.
+    bool seenUnchangedSince(const ContentMark& mark);
 
     // --- the file's own sequence ---------------------------------------------------------
     bool setOrder(KeyRef key); // first entry of the key (PREVIOUS then reads the last)
@@ -179,7 +190,9 @@ public:
     bool startAt(Sequence& sequence, const QString& position);
 
 private:
-    bool readInto(FileState& st, Sql kind, int which, const std::vector<KeyCell>* cells, std::int64_t recno);
+    bool readInto(FileState& st, Sql kind, int which, const std::vector<KeyCell>* cells, std::int64_t recno,
+        std::optional<ContentMark>* markAtRead = nullptr);
+    std::optional<ContentMark> markInOpenRead(FileState& st);
     bool readKeyEnd(KeyRef key, bool last, RecordBuffer& into);
     bool regetChecked(FileState& st, int key, const QString& position);
     bool startOwn(FileState& st, int key);

@@ -8,6 +8,8 @@
 #include "runtime/values/FixedString.h"
 #include "shared/procedure/StandardMessage.h"
 
+#include <utility>
+
 namespace shared {
 
 namespace {
@@ -115,6 +117,8 @@ void ListProcedure::typeOnSimpleList(const QString& typed)
 
 void ListProcedure::PrepareStops()
 {
+    // Taken by the rebuild just before, as it read the highlighted record again; never later.
+    std::optional<rt::DataFile::ContentMark> mark = std::exchange(markAtReget_, std::nullopt);
     if (ListOrder == 0 || closing_)
         return;
     const ListOrderDef& o = currentOrder();
@@ -125,9 +129,13 @@ void ListProcedure::PrepareStops()
         return;
     }
     quickScan(true);
-    // The limits are read again only when the file may have changed since they were read.
-    std::optional<rt::DataFile::ContentMark> mark;
-    if (stopEndsCanBeKept(o)) {
+    // The limits are read again only when the file may have changed since they were read. The
+    // rebuild's mark, taken as it read the highlighted record, stands for the page it read after
+    // only when those reads found nothing changed.
+    const bool keepable = stopEndsCanBeKept(o);
+    if (!keepable || (mark && !def_.file->seenUnchangedSince(*mark)))
+        mark.reset();
+    if (keepable && !mark) {
         mark = def_.file->contentMark();
         if (!mark)
             rt::clearError(); // the reads below meet the fault, if it lasts

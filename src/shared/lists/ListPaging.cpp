@@ -222,14 +222,19 @@ void ListProcedure::RowToRecord(int n)
         def_.carried[i].assign(row.fields[def_.columns.size() + i]);
 }
 
-void ListProcedure::RegetHighlighted()
+void ListProcedure::RegetHighlighted(std::optional<rt::DataFile::ContentMark>* markAtRead)
 {
+    if (markAtRead)
+        markAtRead->reset();
     if (PageQueue_.empty())
         return;
     const int current = window().choice(def_.list);
     SelectedRow = std::clamp(current > 0 ? current : SelectedRow, 1, PageQueue_.size());
     def_.file->watch();
-    def_.file->reget(PageQueue_.row(SelectedRow).RowPosition);
+    if (markAtRead)
+        def_.file->reget(PageQueue_.row(SelectedRow).RowPosition, *markAtRead);
+    else
+        def_.file->reget(PageQueue_.row(SelectedRow).RowPosition);
 }
 
 void ListProcedure::showPage()

@@ -404,7 +404,7 @@ void ListProcedure::CheckOrder()
     }
     ListOrder = chosen;
     tagsChanged(); // a forced rebuild sees tags set elsewhere meanwhile
-    RegetHighlighted();
+    RegetHighlighted(&markAtReget_);
     ResetSequence();
     if (previous == 0) {
         if (selectMode_) {

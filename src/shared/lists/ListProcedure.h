@@ -40,7 +40,8 @@ public:
     bool isSelectMode() const { return selectMode_; }
     void forceRefresh() { forcedRefresh_ = true; }
     void RefreshList();
-    void RegetHighlighted();
+    // `markAtRead`: the file's mark as the read found it (none when the read failed).
+    void RegetHighlighted(std::optional<rt::DataFile::ContentMark>* markAtRead = nullptr);
     void PrepareStops();
     // The frame's handling of one event, as the event loop gives it.
     void handle(const rt::Event& e);
@@ -148,6 +149,8 @@ private:
         rt::RecordBuffer after;
     };
     std::vector<std::optional<StopEnds>> stopEnds_; // per order
+    // The file's mark as a rebuild read the highlighted record again, for the stops that follow.
+    std::optional<rt::DataFile::ContentMark> markAtReget_;
     std::vector<std::optional<bool>> filterReadsFileOnly_; // per order, once known
     std::uint8_t TaggedOnlyFilter = 0;
     std::uint8_t ResetMode = 0;

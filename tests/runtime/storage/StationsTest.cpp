@@ -7,6 +7,7 @@
 
 #include <QProcess>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -209,10 +210,23 @@ TEST_F(StationsTest, AContentMarkMovesWithEveryWriteWhoeverMakesIt)
         ASSERT_TRUE(before);
         ASSERT_TRUE(people.get(n)); // reading changes nothing
         EXPECT_EQ(people.contentMark(), before);
+        // A record read again gives the same mark in the same look at the file.
+        std::optional<rt::DataFile::ContentMark> atRead;
+        ASSERT_TRUE(people.reget(people.position(), atRead));
+        EXPECT_EQ(people.recordNumber(), n);
+        EXPECT_EQ(atRead, before);
+        ASSERT_TRUE(people.get(n));
+        EXPECT_TRUE(people.seenUnchangedSince(*atRead)); // that read found nothing changed
         write();
+        // The next read sees the change, and the mark no longer stands for what it saw.
+        ASSERT_TRUE(people.get(n));
+        EXPECT_FALSE(people.seenUnchangedSince(*atRead));
         const auto after = people.contentMark();
         ASSERT_TRUE(after);
         EXPECT_NE(after, before);
+        ASSERT_TRUE(people.get(n));
+        ASSERT_TRUE(people.reget(people.position(), atRead));
+        EXPECT_EQ(atRead, after);
         if (std::string(who) == "a reopen") { // a new connection counts SQLite's commits anew
             EXPECT_NE(after->open, before->open);
         }
