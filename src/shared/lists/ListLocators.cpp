@@ -142,7 +142,7 @@ void ListProcedure::PrepareStops()
     }
     std::optional<StopEnds>& kept = stopEnds_[i];
     std::optional<rt::Value> high, low;
-    if (mark && kept && kept->mark == *mark) {
+    if (mark && kept && kept->mark == *mark && source_.isOpen()) {
         high = kept->high;
         low = kept->low;
         rt::RecordBuffer& buffer = def_.file->buffer();
