@@ -428,7 +428,8 @@ bool DataFile::get(RecordNumber number)
     return readInto(st, Sql::SelectByRecno, -1, nullptr, number);
 }
 
-bool DataFile::regetChecked(FileState& st, int key, const QString& position)
+bool DataFile::regetChecked(
+    FileState& st, int key, const QString& position, std::optional<ContentMark>* markAtRead)
 {
     if (!requireOpen(st))
         return false;
@@ -436,8 +437,8 @@ bool DataFile::regetChecked(FileState& st, int key, const QString& position)
     if (!pos)
         return failWith(RecordNotFound);
     const bool checkKey = key >= 0 && pos->key == key;
-    return readInto(
-        st, Sql::SelectByRecno, checkKey ? key : -1, checkKey ? &pos->cells : nullptr, pos->recno);
+    return readInto(st, Sql::SelectByRecno, checkKey ? key : -1, checkKey ? &pos->cells : nullptr,
+        pos->recno, markAtRead);
 }
 
 bool DataFile::reget(const QString& position)
@@ -448,17 +449,10 @@ bool DataFile::reget(const QString& position)
 bool DataFile::reget(const QString& position, std::optional<ContentMark>& markAtRead)
 {
     markAtRead.reset();
-    FileState& st = state();
-    if (!requireOpen(st))
-        return false;
-    const auto pos = decodePosition(*decl_, position);
-    if (!pos)
-        return failWith(RecordNotFound);
-    if (!readInto(st, Sql::SelectByRecno, -1, nullptr, pos->recno, &markAtRead)) {
-        markAtRead.reset();
-        return false;
-    }
-    return true;
+    if (regetChecked(state(), -1, position, &markAtRead))
+        return true;
+    markAtRead.reset();
+    return false;
 }
 
 bool DataFile::reget(KeyRef key, const QString& position)

@@ -194,7 +194,8 @@ private:
         std::optional<ContentMark>* markAtRead = nullptr);
     std::optional<ContentMark> markInOpenRead(FileState& st);
     bool readKeyEnd(KeyRef key, bool last, RecordBuffer& into);
-    bool regetChecked(FileState& st, int key, const QString& position);
+    bool regetChecked(FileState& st, int key, const QString& position,
+        std::optional<ContentMark>* markAtRead = nullptr);
     bool startOwn(FileState& st, int key);
     bool step(bool forward);
     bool loadBlobs(FileState& st);
